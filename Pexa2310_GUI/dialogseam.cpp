@@ -13,6 +13,8 @@ public:
                                         QMessageBox::StandardButton defaultButton) override
     {
         QMessageBox box(m.icon, m.title, m.text, m.buttons, parent);
+        if (!m.informativeText.isEmpty())
+            box.setInformativeText(m.informativeText);
         if (defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(defaultButton);
         if (parent)

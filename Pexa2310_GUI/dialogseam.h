@@ -15,6 +15,7 @@ struct DialogMessage {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
 

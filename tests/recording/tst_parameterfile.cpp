@@ -1,0 +1,212 @@
+// The parameter-file container: its dialog, root and header, the element
+// writers' number formats, and what happens when no file can be written.
+#include "pexa2310_recording.h"
+#include "recordbuilders.h"
+#include "scripteddialogs.h"
+#include "seamrecorderprompts.h"
+
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace records;
+
+class TestParameterFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cancelGivesWritingAbortedAndNoFile();
+    void emptyFileHasRootAndProductInformation();
+    void writersFormatTheirValues();
+    void unwritablePathIsReported();
+    void modesChooseDialogAndRoot_data();
+    void modesChooseDialogAndRoot();
+    void temporaryRecordFileIsMovedOnDestruction();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QByteArray m_oldTmp;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+void TestParameterFile::init()
+{
+    m_oldTmp = qgetenv("TMPDIR");
+    m_tmp.reset(new QTemporaryDir);
+    QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("temp")));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath(QStringLiteral("temp"))));
+    m_dialogs.reset(new ScriptedDialogs);
+    SeamRecorderPrompts::install();
+}
+
+void TestParameterFile::cleanup()
+{
+    RecorderPrompts::install(nullptr);
+    m_dialogs.reset();
+    qputenv("TMPDIR", m_oldTmp);
+    m_tmp.reset();
+}
+
+void TestParameterFile::cancelGivesWritingAbortedAndNoFile()
+{
+    {
+        Pexa2310_recording r(nullptr, QStringLiteral("config"), QStringLiteral("2310"), true);
+        QVERIFY(!r.isOpen());
+        QCOMPARE(m_dialogs->fileCaptions, QStringList{QStringLiteral("Save Parameters to file")});
+        QCOMPARE(m_dialogs->defaultSuffixes, QStringList{QStringLiteral("vpf")});
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const DialogMessage &m = m_dialogs->messages.first();
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        QCOMPARE(m.text, QStringLiteral("writing aborted"));
+        QCOMPARE(m.informativeText, QStringLiteral("No file to record to has been choosen"));
+    }
+    QCOMPARE(m_dialogs->fileCaptions.size(), 1);   // nothing asked on destruction
+    QVERIFY(QDir(m_tmp->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_tmp->filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty());
+}
+
+void TestParameterFile::emptyFileHasRootAndProductInformation()
+{
+    const QString name = m_tmp->filePath(QStringLiteral("empty.vpf"));
+    m_dialogs->answerFileName(name);
+    {
+        Pexa2310_recording r(nullptr, QStringLiteral("Config"), QStringLiteral("2440"), true);
+        QVERIFY(r.isOpen());
+        QCOMPARE(r.fileName(), name);
+    }
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readFile(name)));
+    const QDomElement root = doc.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("Config"));
+    QCOMPARE(root.attributes().count(), 2);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}_\\d{2}_\\d{2}_\\d{2}:\\d{2}:\\d{2}$"))
+                .match(root.attribute(QStringLiteral("date"))).hasMatch());
+    QCOMPARE(root.attribute(QStringLiteral("Version")), QStringLiteral("2.0"));
+    const QDomElement product = root.firstChildElement();
+    QCOMPARE(product.tagName(), QStringLiteral("ProductInformation"));
+    QCOMPARE(product.attribute(QStringLiteral("ProductCode")), QStringLiteral("2440"));
+    QVERIFY(product.nextSiblingElement().isNull());
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(m_dialogs->fileCaptions.size(), 1);
+}
+
+void TestParameterFile::writersFormatTheirValues()
+{
+    const QString name = m_tmp->filePath(QStringLiteral("writers.vpf"));
+    m_dialogs->answerFileName(name);
+    {
+        Pexa2310_recording r(nullptr, QStringLiteral("config"), QStringLiteral("2310"), true);
+        r.writeIntElement("A", "x", 5, "", "left out");
+        r.writeIntElement("A", "x", -5, "y", "text");
+        r.writeIntDoubleElement("B", "x", 1, "y", 0.1);
+        r.writeIntDoubleElement("B", "x", 2, "y", 1234567.0);
+        r.writeIntDoubleElement("B", "x", 3, "", 3.5);
+        r.writeDoubleElement("C", "v", 0.1);
+        r.writeDoubleElement("C", "v", 1234567.0);
+        r.writeFloatElement("D", "v", 0.1f);
+        r.writeFloatElement("D", "v", 1e-7f);
+        r.writeUCharElement("E", "v", 255);
+        r.writeStringElement("F", "v", "a<b&\"c");
+        QXmlStreamWriter &w = r.xmlWriter();
+        w.writeStartElement("Section");
+        r.writeIntElement("G", "x", 7, "", "");
+        w.writeEndElement();
+    }
+    const QList<QByteArray> lines = readFile(name).split('\n');
+    const QList<QByteArray> expected = {
+        "    <A x=\"5\"/>",
+        "    <A x=\"-5\" y=\"text\"/>",
+        "    <B x=\"1\" y=\"0.1\"/>",
+        "    <B x=\"2\" y=\"1.23457e+06\"/>",
+        "    <B x=\"3\"/>",
+        "    <C v=\"0.1\"/>",
+        "    <C v=\"1.23457e+06\"/>",
+        "    <D v=\"0.1\"/>",
+        "    <D v=\"1e-07\"/>",
+        "    <E v=\"255\"/>",
+        "    <F v=\"a&lt;b&amp;&quot;c\"/>",
+        "    <Section>",
+        "        <G x=\"7\"/>",
+        "    </Section>",
+        "</Config>",
+    };
+    QVERIFY(lines.size() >= 3 + expected.size());
+    QCOMPARE(lines.mid(3, expected.size()), expected);
+}
+
+void TestParameterFile::unwritablePathIsReported()
+{
+    const QString name = m_tmp->filePath(QStringLiteral("missing/folder/p.vpf"));
+    m_dialogs->answerFileName(name);
+    {
+        Pexa2310_recording r(nullptr, QStringLiteral("config"), QStringLiteral("2310"), true);
+        QVERIFY(!r.isOpen());
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const DialogMessage &m = m_dialogs->messages.first();
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        QCOMPARE(m.text, QStringLiteral("writing aborted"));
+        QVERIFY2(m.informativeText.contains(QDir::toNativeSeparators(name)), qPrintable(m.informativeText));
+        r.writeIntElement("A", "x", 1, "", "");   // harmless
+    }
+    QVERIFY(!QFileInfo::exists(name));
+    QCOMPARE(m_dialogs->messages.size(), 1);
+}
+
+void TestParameterFile::modesChooseDialogAndRoot_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("config") << "CONFIG" << "Save Parameters to file" << "vpf" << "Config";
+    QTest::newRow("record") << "Record" << "Record to file" << "log" << "Recording";
+    QTest::newRow("other") << "settings" << "Save Parameters to file" << "vpf" << "Root";
+}
+
+void TestParameterFile::modesChooseDialogAndRoot()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, caption);
+    QFETCH(QString, suffix);
+    QFETCH(QString, root);
+    const QString name = m_tmp->filePath(QStringLiteral("mode.xml"));
+    m_dialogs->answerFileName(name);
+    delete new Pexa2310_recording(nullptr, mode, QStringLiteral("8630"), true);
+    QCOMPARE(m_dialogs->fileCaptions, QStringList{caption});
+    QCOMPARE(m_dialogs->defaultSuffixes, QStringList{suffix});
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readFile(name)));
+    QCOMPARE(doc.documentElement().tagName(), root);
+    QCOMPARE(doc.documentElement().attribute(QStringLiteral("Version")), QStringLiteral("2.0"));
+    QCOMPARE(doc.documentElement().firstChildElement().attribute(QStringLiteral("ProductCode")),
+             QStringLiteral("8630"));
+}
+
+void TestParameterFile::temporaryRecordFileIsMovedOnDestruction()
+{
+    const QString target = m_tmp->filePath(QStringLiteral("kept.log"));
+    QString temporary;
+    {
+        Pexa2310_recording r(nullptr, QStringLiteral("record"), QStringLiteral("2310"), false);
+        QVERIFY(r.isOpen());
+        QVERIFY(m_dialogs->fileCaptions.isEmpty());
+        temporary = r.fileName();
+        QVERIFY(temporary.startsWith(m_tmp->filePath(QStringLiteral("temp"))));
+        m_dialogs->answerFileName(target);
+    }
+    QCOMPARE(m_dialogs->fileCaptions, QStringList{QStringLiteral("Record to file")});
+    QVERIFY(!QFileInfo::exists(temporary));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readFile(target)));
+    QCOMPARE(doc.documentElement().tagName(), QStringLiteral("Recording"));
+}
+
+QTEST_GUILESS_MAIN(TestParameterFile)
+#include "tst_parameterfile.moc"
