@@ -37,7 +37,7 @@ void PlayBackDialog::on_pushButtonOpenFile_clicked()
     message.title = windowTitle();
     message.text = QStringLiteral("Playback aborted");
     message.informativeText = QStringLiteral("No valid file");
-    DialogSeam::handler().message(this, message, QMessageBox::NoButton);
+    DialogSeam::message(this, message, QMessageBox::NoButton);
 }
 
 void PlayBackDialog::on_pushButtonPlayPause_clicked()

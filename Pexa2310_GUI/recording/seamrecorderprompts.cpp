@@ -18,7 +18,7 @@ void SeamRecorderPrompts::critical(QObject *context, const QString &title, const
     message.title = title;
     message.text = text;
     message.informativeText = informativeText;
-    DialogSeam::handler().message(qobject_cast<QWidget *>(context), message, QMessageBox::NoButton);
+    DialogSeam::message(qobject_cast<QWidget *>(context), message, QMessageBox::NoButton);
 }
 
 void SeamRecorderPrompts::install()
