@@ -1,9 +1,9 @@
 #include "pexa2310_playback.h"
 
+#include "pexa2310_metatypes.h"
 #include "qringbuffer.h"
 #include "recordinglog.h"
 
-#include <QMetaType>
 #include <QTimer>
 
 #include <cstring>
@@ -54,9 +54,8 @@ bool plausible(const QByteArray &record)
 Pexa2310_playBack::Pexa2310_playBack(QThread *thread, qRingBuffer *rs232Ring)
     : QObject(nullptr), m_ring(rs232Ring), m_timer(new QTimer(this))
 {
-    // Queued delivery of these signals needs the types by name.
-    qRegisterMetaType<float32_t>("float32_t");
-    qRegisterMetaType<Pexa2310_product_defines_t>("Pexa2310_product_defines_t");
+    // Queued delivery of the header signals needs float32_t and the product type by name.
+    registerLinkMetaTypes();
 
     connect(m_timer, &QTimer::timeout, this, &Pexa2310_playBack::slotPlaybackTimer);
     qCDebug(lcRecording) << "playBack Constructor Thread ID" << QThread::currentThreadId();

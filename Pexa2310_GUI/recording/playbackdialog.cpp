@@ -1,6 +1,7 @@
 #include "playbackdialog.h"
 
 #include "dialogseam.h"
+#include "pexapictures.h"
 #include "ui_playbackdialog.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 PlayBackDialog::PlayBackDialog(QWidget *parent)
     : QWidget(parent), ui(new Ui::PlayBackDialog)
 {
+    pexaInitPictures();   // the form's window icon
     ui->setupUi(this);
 }
 

@@ -1,6 +1,7 @@
 // Playback engine in the test's own thread: header signals, frame decoding
 // (with the two earlier formats), stepping, rewind, the timer, error codes,
 // and the ring that only ever receives whole records.
+#include "pexa2310_metatypes.h"
 #include "pexa2310_playback.h"
 #include "pexa2310_recording.h"
 #include "qringbuffer.h"
@@ -14,8 +15,6 @@
 #include <memory>
 
 using namespace records;
-
-Q_DECLARE_METATYPE(Pexa2310_product_defines_t)
 
 namespace {
 
@@ -100,7 +99,7 @@ private:
 
 void TestPlayback::initTestCase()
 {
-    qRegisterMetaType<Pexa2310_product_defines_t>();
+    registerLinkMetaTypes();
     QLoggingCategory::setFilterRules(QStringLiteral("pexa.recording.debug=true"));
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,6 +88,8 @@ void TestPlaybackDialog::formHasItsWidgets()
 {
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Playback"));
     QCOMPARE(m_dialog->size(), QSize(338, 109));
+    QVERIFY(!m_dialog->windowIcon().isNull());
+    QVERIFY(!QIcon(QStringLiteral(":/pictures/Pexa.ico")).pixmap(16).isNull());
     auto *name = m_dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"));
     QVERIFY(name && name->isReadOnly());
     const QList<QPair<QString, QString>> buttons = {
