@@ -1,0 +1,35 @@
+// The elevation-correction dialog "Azimuth/Elevation Correction": the
+// mounting elevation mode, angle and height of the sensor.
+// First form: the dialog with its title and the read-back slots; nothing sent
+// to the sensor or written to a parameter file yet.
+#ifndef CORRECTIONDIALOG_H
+#define CORRECTIONDIALOG_H
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+class Pexa2310_RS232_Read;
+class Pexa2310_recording;
+
+class CorrectionDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CorrectionDialog(Pexa2310_RS232_Read *protocol);
+    ~CorrectionDialog() override;
+
+    void saveParameters(Pexa2310_recording *writer);
+    void loadParameterFile(const QString &fileName);
+
+public slots:
+    void slotElevationEnable(quint16 enable);
+    void slotElevationAngle(quint16 angle);     // tenths of a degree
+    void slotElevationHeight(quint16 height);   // millimetres
+    void slotCommandFailed(QByteArray command);
+
+private:
+    Pexa2310_RS232_Read *m_link;
+};
+
+#endif // CORRECTIONDIALOG_H

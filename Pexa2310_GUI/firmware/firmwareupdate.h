@@ -1,0 +1,48 @@
+// The firmware-update window "FirmwareUpdate": checks a firmware file against
+// the sensor and flashes it through the vendor's loader. The main window
+// fills in the sensor's parameters and link settings, arms the window and
+// closes the port; the port-closed report then shows the window.
+// First form: keeps what it is given and shows itself by that rule; file
+// choice, bootloader query and loader come later.
+#ifndef FIRMWAREUPDATE_H
+#define FIRMWAREUPDATE_H
+
+#include <QString>
+#include <QWidget>
+
+#include "pexa2310_parameter.h"
+
+class FirmwareUpdate : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FirmwareUpdate(QWidget *parent = nullptr);
+    ~FirmwareUpdate() override;
+
+    // The sensor parameter block, overwritten whole by the main window
+    // before a normal update.
+    Pexa2310_parameter_t sensorParameters;
+
+    void setComPortName(const QString &portName);
+    // Arms the window: the next port-closed report shows it.
+    void enableFirmwareUpdate();
+    void setProductCode(uint32_t productCode);
+    void setBaudRate(qint32 baudRate);
+    // Bus address for the loader, 2 to 127; any other value is taken as 100.
+    void setDeviceAddress(quint8 address);
+    // Update without the boot-mode handshake: port and family chosen here.
+    void enterFirstStageMode();
+
+public slots:
+    void slotComPortConnected(bool connected, bool showDialog);
+
+private:
+    QString m_portName;
+    bool m_armed = false;
+    bool m_firstStage = false;
+    uint32_t m_productCode = 0;
+    qint32 m_baudRate = 0;
+    quint8 m_deviceAddress = 100;
+};
+
+#endif // FIRMWAREUPDATE_H

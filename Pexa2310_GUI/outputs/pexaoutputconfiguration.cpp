@@ -1,0 +1,84 @@
+// First form of the output-view base: keeps what the views are told.
+#include "pexaoutputconfiguration.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+const QString organisation = QStringLiteral("Talvorin GmbH");
+
+} // namespace
+
+PexaOutputConfiguration::PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber)
+    : QWidget(nullptr),
+      m_protocol(protocol),
+      m_outputNumber(outputNumber),
+      m_title(QStringLiteral("Output ") + QString::number(outputNumber))
+{
+}
+
+PexaOutputConfiguration::~PexaOutputConfiguration() = default;
+
+outputSettings PexaOutputConfiguration::getOutputSettings() const
+{
+    outputSettings settings = m_settings;
+    settings.units = m_units;
+    return settings;
+}
+
+void PexaOutputConfiguration::setOutputSettings(const outputSettings &settings)
+{
+    m_settings = settings; // the units stay those in effect
+}
+
+void PexaOutputConfiguration::loadUnitSettings()
+{
+    const unitParameter defaults;
+    QSettings store(organisation, QCoreApplication::applicationName());
+    m_units.unitRange = store.value(QStringLiteral("UnitRange"), defaults.unitRange).toString();
+    m_units.factorRange = store.value(QStringLiteral("FactorRange"), defaults.factorRange).toDouble();
+    m_units.unitVelocity = store.value(QStringLiteral("UnitVelocity"), defaults.unitVelocity).toString();
+    m_units.factorVelocity = store.value(QStringLiteral("FactorVelocity"), defaults.factorVelocity).toDouble();
+    emit signalUpdateUnitParamsInGUI(m_units);
+}
+
+void PexaOutputConfiguration::slotSynchronisationGuiHw(bool synchronised)
+{
+    m_syncGuiHw = synchronised;
+}
+
+void PexaOutputConfiguration::slotPlayBackMode(bool active)
+{
+    m_playBackMode = active;
+}
+
+void PexaOutputConfiguration::slotSignalProcessingInitialised(bool) {}
+
+void PexaOutputConfiguration::slotReceiveEngineeringMode(bool enable)
+{
+    m_engineeringMode = enable;
+}
+
+void PexaOutputConfiguration::slotReceiveUnitParameters(unitParameter units)
+{
+    m_units = units;
+}
+
+void PexaOutputConfiguration::slotOutputSignal(quint8 outputNr, qint32 signal)
+{
+    if (outputNr == m_outputNumber)
+        m_outputSignal = signal;
+}
+
+void PexaOutputConfiguration::slotOutputEnabled(quint8 outputNr, qint32 enabled)
+{
+    if (outputNr == m_outputNumber)
+        m_outputEnabled = enabled;
+}
+
+void PexaOutputConfiguration::slotOutputFilter(quint8 outputNr, qint32 filter)
+{
+    if (outputNr == m_outputNumber)
+        m_outputFilter = filter;
+}
