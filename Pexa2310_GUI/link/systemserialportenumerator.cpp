@@ -1,0 +1,25 @@
+// Port list from QSerialPortInfo, with a friendly name a user recognises
+// (the COM port dialog prefers ports whose name shows "Silicon" or "FTDI").
+#include "systemserialportenumerator.h"
+
+#include <QSerialPortInfo>
+
+QList<SerialPortEntry> SystemSerialPortEnumerator::ports() const
+{
+    QList<SerialPortEntry> result;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos)
+        result.append({info.portName(), friendlyName(info.description(), info.manufacturer())});
+    return result;
+}
+
+QString SystemSerialPortEnumerator::friendlyName(const QString &description, const QString &manufacturer)
+{
+    const QString d = description.trimmed();
+    const QString m = manufacturer.trimmed();
+    if (m.isEmpty() || d.contains(m, Qt::CaseInsensitive))
+        return d;
+    if (d.isEmpty())
+        return m;
+    return d + QStringLiteral(" (") + m + QLatin1Char(')');
+}

@@ -1,0 +1,18 @@
+// The serial ports of this machine, as the operating system lists them
+// (QSerialPortInfo). Pseudo-terminals are not listed; they are opened by path.
+#ifndef SYSTEMSERIALPORTENUMERATOR_H
+#define SYSTEMSERIALPORTENUMERATOR_H
+
+#include "serialportenumerator.h"
+
+class SystemSerialPortEnumerator : public SerialPortEnumerator
+{
+public:
+    QList<SerialPortEntry> ports() const override;
+
+    // "description (manufacturer)"; either part alone when the other is
+    // empty or already contained in it.
+    static QString friendlyName(const QString &description, const QString &manufacturer);
+};
+
+#endif // SYSTEMSERIALPORTENUMERATOR_H

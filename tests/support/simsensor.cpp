@@ -1,0 +1,329 @@
+// The simulated sensor's thread, request log and reply table. All master I/O
+// happens in the sensor's thread; other threads hand it work through the
+// locked state and a wake-up pipe.
+#include "simsensor.h"
+
+#include "ptypair.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWriteStallMs = 1000;  // a master that takes no bytes for this long is given up
+
+} // namespace
+
+SimSensor::SimSensor(quint8 address)
+    : m_pty(new PtyPair),
+      m_started(std::chrono::steady_clock::now()),
+      m_address(address)
+{
+}
+
+SimSensor::~SimSensor()
+{
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        wake();
+        m_thread.join();
+    }
+    if (m_wakeRead >= 0)
+        ::close(m_wakeRead);
+    if (m_wakeWrite >= 0)
+        ::close(m_wakeWrite);
+}
+
+bool SimSensor::start(QString *error)
+{
+    std::string reason;
+    if (!m_pty->open(&reason)) {
+        if (error)
+            *error = QString::fromStdString(reason);
+        return false;
+    }
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        if (error)
+            *error = QStringLiteral("pipe2 failed");
+        return false;
+    }
+    m_wakeRead = fds[0];
+    m_wakeWrite = fds[1];
+    m_thread = std::thread(&SimSensor::run, this);
+    return true;
+}
+
+QString SimSensor::slavePath() const
+{
+    return QString::fromStdString(m_pty->slavePath());
+}
+
+quint8 SimSensor::address() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_address;
+}
+
+void SimSensor::setAddress(quint8 address)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_address = address;
+}
+
+int SimSensor::baudRate() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pty->slaveBaudRate();
+}
+
+int SimSensor::bytesWaitingForProgram() const
+{
+    return m_pty->slaveInputBytes();
+}
+
+void SimSensor::setReply(quint8 fc, int subCode, Handler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies[{fc, subCode}] = std::move(handler);
+}
+
+void SimSensor::setReply(quint8 fc, int subCode, const QList<QByteArray> &frames)
+{
+    setReply(fc, subCode, [frames](const simframe::Frame &) { return frames; });
+}
+
+void SimSensor::removeReply(quint8 fc, int subCode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies.erase({fc, subCode});
+}
+
+void SimSensor::clearReplies()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies.clear();
+}
+
+QByteArray SimSensor::sd1Reply(quint8 fc) const
+{
+    return simframe::sd1(simframe::kHostAddress, address(), fc);
+}
+
+QByteArray SimSensor::sd2Reply(quint8 fc, const QByteArray &data) const
+{
+    return simframe::sd2(simframe::kHostAddress, address(), fc, data);
+}
+
+QByteArray SimSensor::sd3Reply(quint8 fc, const QByteArray &body) const
+{
+    return simframe::sd3(simframe::kHostAddress, address(), fc, body);
+}
+
+void SimSensor::setReplyShape(const SimReplyShape &shape)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_shape = shape;
+    m_random.seed(shape.seed);
+}
+
+void SimSensor::send(const QByteArray &bytes)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_outgoing.append(bytes);
+    }
+    wake();
+}
+
+QList<SimRequestRecord> SimSensor::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_log;
+}
+
+int SimSensor::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_log.size();
+}
+
+bool SimSensor::waitForRequests(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_log.size() >= count; });
+}
+
+void SimSensor::clearRequests()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_log.clear();
+}
+
+void SimSensor::unplug()
+{
+    if (!m_thread.joinable())
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_unplugRequested = true;
+    lock.unlock();
+    wake();
+    lock.lock();
+    m_changed.wait(lock, [&] { return m_unplugged; });
+}
+
+bool SimSensor::isUnplugged() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unplugged;
+}
+
+void SimSensor::wake()
+{
+    const char c = 0;
+    // A full pipe already holds a wake-up: nothing lost.
+    [[maybe_unused]] const ssize_t n = ::write(m_wakeWrite, &c, 1);
+}
+
+void SimSensor::run()
+{
+    simframe::RequestDecoder decoder;
+    for (;;) {
+        pollfd fds[2] = {{m_wakeRead, POLLIN, 0}, {m_pty->masterFd(), POLLIN, 0}};
+        const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
+        if (::poll(fds, count, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[0].revents & POLLIN) {
+            char drain[64];
+            while (::read(m_wakeRead, drain, sizeof drain) > 0) {
+            }
+        }
+        QList<QByteArray> outgoing;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stop)
+                return;
+            if (m_unplugRequested && !m_unplugged) {
+                m_pty->closeMaster();
+                m_unplugged = true;
+                m_changed.notify_all();
+            }
+            outgoing.swap(m_outgoing);
+        }
+        if (m_pty->masterFd() < 0)
+            continue;
+        for (const QByteArray &bytes : outgoing)
+            writeShaped(bytes);
+        if (count == 2 && fds[1].revents != 0)
+            handleInput(decoder);
+    }
+}
+
+void SimSensor::handleInput(simframe::RequestDecoder &decoder)
+{
+    QByteArray input;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_pty->masterFd(), buffer, sizeof buffer);
+        if (n > 0) {
+            input.append(buffer, int(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            break;
+        // The line is dead (cannot happen while the slave is held open):
+        // stop watching it rather than spin on the error.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pty->closeMaster();
+        m_unplugged = true;
+        m_changed.notify_all();
+        return;
+    }
+    if (input.isEmpty())
+        return;
+    const int baud = m_pty->slaveBaudRate();
+    const qint64 msecs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - m_started).count();
+    const QList<simframe::Frame> frames = decoder.feed(input);
+    for (const simframe::Frame &frame : frames) {
+        SimRequestRecord record;
+        record.msecs = msecs;
+        record.baudRate = baud;
+        record.frame = frame;
+        record.frame.status = simframe::checkRequestAddress(frame, address());
+        QList<QByteArray> replies;
+        if (record.frame.status == simframe::Status::Ok) {
+            if (Handler handler = findHandler(frame.fc, frame.subCode()))
+                replies = handler(record.frame);
+        }
+        record.answered = !replies.isEmpty();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_log.append(record);
+            m_changed.notify_all();
+        }
+        for (const QByteArray &reply : replies)
+            writeShaped(reply);
+    }
+}
+
+SimSensor::Handler SimSensor::findHandler(quint8 fc, int subCode) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_replies.find({fc, subCode});
+    if (it == m_replies.end())
+        it = m_replies.find({fc, kAnySubCode});
+    return it == m_replies.end() ? Handler() : it->second;
+}
+
+void SimSensor::writeShaped(const QByteArray &bytes)
+{
+    QList<QByteArray> chunks;
+    QList<int> pauses;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QByteArray line = simframe::garbage(m_shape.garbageBytes, m_random) + bytes;
+        chunks = simframe::splitChunks(line, m_shape.maxChunk, m_random);
+        std::uniform_int_distribution<int> pause(0, qMax(0, m_shape.maxPauseMs));
+        for (int i = 0; i < chunks.size(); ++i)
+            pauses.append(pause(m_random));
+    }
+    for (int i = 0; i < chunks.size(); ++i) {
+        if (!writeAll(chunks.at(i)))
+            return;
+        if (pauses.at(i) > 0 && i + 1 < chunks.size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauses.at(i)));
+    }
+}
+
+bool SimSensor::writeAll(const QByteArray &bytes)
+{
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_pty->masterFd(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += int(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            pollfd out = {m_pty->masterFd(), POLLOUT, 0};
+            if (::poll(&out, 1, kWriteStallMs) > 0)
+                continue;
+        }
+        return false;
+    }
+    return true;
+}
