@@ -17,6 +17,8 @@ public:
             box.setDefaultButton(defaultButton);
         if (parent)
             box.setWindowIcon(parent->windowIcon());
+        if (m.staysOnTop)
+            box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         return QMessageBox::StandardButton(box.exec());
     }
 
@@ -73,6 +75,12 @@ DialogHandler &DialogSeam::handler()
 void DialogSeam::setHandler(DialogHandler *handler)
 {
     current = handler;
+}
+
+QMessageBox::StandardButton DialogSeam::message(QWidget *parent, const DialogMessage &message,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return handler().message(parent, message, defaultButton);
 }
 
 QMessageBox::StandardButton DialogSeam::information(QWidget *parent, const QString &title, const QString &text,

@@ -16,6 +16,7 @@ struct DialogMessage {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    bool staysOnTop = false;  // box kept above every other window
 };
 
 class DialogHandler
@@ -40,6 +41,11 @@ namespace DialogSeam {
 DialogHandler &handler();
 // Installs a handler (not owned); nullptr restores the Qt dialogs.
 void setHandler(DialogHandler *handler);
+
+// A box described in full, for the rare one that needs more than the
+// four shorthands below (a box that stays on top).
+QMessageBox::StandardButton message(QWidget *parent, const DialogMessage &message,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -121,14 +121,7 @@ bool SerialPortAdapter::write(const QByteArray &data)
     }
     m_inWrite = true;
     const bool ok = m_port->write(data) == data.size() && waitUntilWritten();
-    m_inWrite = false;
-    if (m_lost) {
-        closeLostPort(false);
-        return false;
-    }
-    if (m_readyReadPending)
-        QMetaObject::invokeMethod(this, &SerialPortAdapter::emitDeferredReadyRead, Qt::QueuedConnection);
-    return ok;
+    return endWrite(ok);
 }
 
 bool SerialPortAdapter::flush()
@@ -136,7 +129,13 @@ bool SerialPortAdapter::flush()
     if (!isOpen())
         return false;
     m_inWrite = true;
-    const bool ok = waitUntilWritten();
+    return endWrite(waitUntilWritten());
+}
+
+// Ends a write or flush: a loss noticed meanwhile closes the port now, and a
+// readyRead held back during the wait is delivered from the event loop.
+bool SerialPortAdapter::endWrite(bool ok)
+{
     m_inWrite = false;
     if (m_lost) {
         closeLostPort(false);

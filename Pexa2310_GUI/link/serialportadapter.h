@@ -64,6 +64,7 @@ private:
     void onPortError(int error);
     void pollDsr();
     bool waitUntilWritten();
+    bool endWrite(bool ok);
     void closeLostPort(bool reportNow);
     void reportLoss();
     void emitDeferredReadyRead();
