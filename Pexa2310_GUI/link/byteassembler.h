@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class ByteAssembler
 {
@@ -22,6 +23,8 @@ public:
     using SensorType = std::function<qint32()>;
 
     ByteAssembler(FrameHandler onFrame, SensorType sensorType);
+
+    void setFrameHandler(FrameHandler onFrame) { m_onFrame = std::move(onFrame); }
 
     void receiveByte(quint8 byte);
     void reset() { m_received = 0; m_expected = 0; }

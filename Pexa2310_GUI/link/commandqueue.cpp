@@ -90,7 +90,7 @@ void CommandQueue::timeout()
 
     Slot &s = m_slots[std::size_t(index)];
     if (s.retries > 0) {
-        qCDebug(lcProtocol) << "Command Timeout:" << s.frame.toHex();
+        qCDebug(lcProtocol).noquote() << "Command Timeout:" << s.frame.toHex(' ');
         if (m_host.writeCommand(s.frame)) {
             --s.retries;
             m_clock.startTimer(s.interval);

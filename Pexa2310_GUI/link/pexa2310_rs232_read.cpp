@@ -109,6 +109,18 @@ void Pexa2310_RS232_Read::getSensorParameters(Pexa2310_parameter_t *out) const
     std::memcpy(out, &m_parameters, sizeof m_parameters);
 }
 
+void Pexa2310_RS232_Read::updateParameters(const std::function<void(Pexa2310_parameter_t &)> &change)
+{
+    std::lock_guard<std::mutex> lock(m_parameterLock);
+    change(m_parameters);
+}
+
+Pexa2310_parameter_t Pexa2310_RS232_Read::parameters() const
+{
+    std::lock_guard<std::mutex> lock(m_parameterLock);
+    return m_parameters;
+}
+
 QString Pexa2310_RS232_Read::portName() const
 {
     if (!comPortConnected.load())
@@ -218,7 +230,7 @@ bool Pexa2310_RS232_Read::writeFrame(const QByteArray &frame)
     if (delay > 0)
         m_commandTimer->sleepMs(delay);
 
-    qCDebug(lcProtocol) << frame.toHex();
+    qCDebug(lcProtocol).noquote() << frame.toHex(' ');
 
     if (!m_port->write(frame)) {
         // A frame that cannot be written is a lost link, not a silent drop.
@@ -241,10 +253,11 @@ bool Pexa2310_RS232_Read::writeFrame(const QByteArray &frame)
             m_commandTimer->sleepMs(ReopenPauseMs);
             m_port->close();
             if (!m_port->open(name, m_baudRate.load())) {
-                qCDebug(lcProtocol) << "Error opening COM Port %s" << name;
+                qCDebug(lcProtocol, "Error opening COM Port %s", qPrintable(name));
                 return false;
             }
-            qCDebug(lcProtocol) << "ComPort reconfigured:" << name << ":" << m_port->baudRate();
+            qCDebug(lcProtocol).noquote().nospace()
+                << "ComPort reconfigured:" << name << ":" << m_port->baudRate();
             m_baudChangePending = false;
         } else if (fc == FC_RAW_DATA) {
             m_requestedIqFrames += 1.0f;
@@ -289,6 +302,11 @@ void Pexa2310_RS232_Read::handleFrame(const quint8 *frame, quint16 length)
 
     switch (frame[0]) {
     case Pexa2310Frame::SD2:
+        // LE below 3 leaves no room for DA, SA and FC: there is no FC to route by.
+        if (length < 9) {
+            qCDebug(lcProtocol).noquote() << "Unknown SD2 Frame:" << whole().toHex(' ');
+            return;
+        }
         switch (frame[6]) {
         case 0x41: case 0x42: case 0x61: case 0xAE: case 0xAF: case 0xBC: case 0xC9:
         case 0xD1: case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xD6: case 0xD7:
@@ -314,14 +332,14 @@ void Pexa2310_RS232_Read::handleFrame(const quint8 *frame, quint16 length)
         case 0xDC:
             return;
         default:
-            qCDebug(lcProtocol) << "Unknown SD2 Frame:" << whole().toHex();
+            qCDebug(lcProtocol).noquote() << "Unknown SD2 Frame:" << whole().toHex(' ');
             return;
         }
     case Pexa2310Frame::SD1:
         if (frame[3] == FC_ERROR_REPLY)
             handleReply(whole());
         else
-            qCDebug(lcProtocol) << "Unknown SD1 Frame:" << whole().toHex();
+            qCDebug(lcProtocol).noquote() << "Unknown SD1 Frame:" << whole().toHex(' ');
         return;
     case Pexa2310Frame::SD3:
         switch (frame[3]) {
@@ -345,7 +363,7 @@ void Pexa2310_RS232_Read::handleFrame(const quint8 *frame, quint16 length)
             handleReply(whole());
             return;
         default:
-            qCDebug(lcProtocol) << "Unknown SD3 Frame:" << whole().toHex();
+            qCDebug(lcProtocol).noquote() << "Unknown SD3 Frame:" << whole().toHex(' ');
             return;
         }
     default:

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -55,10 +56,14 @@ public:
     void comPortInit(QString portName, int baudRate, ushort address);
 
     // --- Command methods (guarded, see queueCommand) -----------------------
-    void command_getParameter(short id);    // D4 id
-    void command_readInfo(ushort id);       // D6 id
+    // The generic readers, and start/stop of the acquisition that the
+    // brackets and the dispatcher's follow-ups use.
+    void command_getParameter(short id);    // D4 id, normal time-out, 3 retries
+    void command_readInfo(ushort id);       // D6 id, normal time-out, 3 retries
     void command_startAcquisition();        // D1 0000
     void command_stopAcquisition();         // D1 0001
+
+    // --- Command builders ---
 
     // --- State read (and partly written) directly by other windows --------
     std::atomic<bool> comPortConnected{false};    // identified and read back
@@ -235,6 +240,11 @@ protected:
     void queueCommand(const Command &command, const QByteArray &values = QByteArray());
     // The frame of a request to the device address (or to address 0).
     QByteArray buildRequest(const Command &command, const QByteArray &values) const;
+
+    // The parameter block under its lock: builders and decoders change it
+    // here; getSensorParameters copies it whole.
+    void updateParameters(const std::function<void(Pexa2310_parameter_t &)> &change);
+    Pexa2310_parameter_t parameters() const;
 
 private:
     friend class Pexa2310_RS232_ReadTestAccess;

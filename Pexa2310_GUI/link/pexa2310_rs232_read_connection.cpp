@@ -50,7 +50,7 @@ void Pexa2310_RS232_Read::openPort(const QString &portName, int baudRate, ushort
     m_streamTimeout.store(streamTimeoutFor(baudRate));
 
     if (!m_port->open()) {
-        qCDebug(lcProtocol) << "Error opening COM Port %s" << portName;
+        qCDebug(lcProtocol, "Error opening COM Port %s", qPrintable(portName));
         emit signalComPortConnected(false, true);
         return;
     }
