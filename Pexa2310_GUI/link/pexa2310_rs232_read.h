@@ -64,6 +64,67 @@ public:
     void command_stopAcquisition();         // D1 0001
 
     // --- Command builders ---
+    // One row of the command tables each: FC, sub-code, data, time-out,
+    // retries, bracket (see queueCommand). Defined in
+    // pexa2310_rs232_read_commands_<fc>.cpp.
+
+    // FC D1: actions.
+    void command_selftest();                                   // 0002, stop first, 60 s
+    void command_blockage();                                   // 0003, start first, 5 s
+    void command_readTxPowerMmic();                            // 0100
+    void command_setTxPowerOffset(ushort offset);              // 0101
+    void command_calibrateRange(ushort range, uchar mode);     // 0105
+    void command_validate();                                   // 0106
+    void command_readVcoSlope(ushort first, ushort second);    // 0107, 5 s, 2 retries
+    void command_readAnalog();                                 // 0108
+    void command_readDspTemperature();                         // 0109
+    void command_calibrateHfPower();                           // 011B, 60 s
+    void command_reset6PortNormalization();                    // 011C
+    void command_calibrateFmcwBias();                          // 011D
+    void command_readTxPower();                                // 011E
+    void command_action0122(uchar first, uint second);         // 0122
+    void command_pllInitialise(uint value);                    // E000
+    void command_pllFSKInitialise(uint value);                 // E001
+    void command_pllFSKEnable(uchar enable);                   // E002
+    void command_pllSetChargePump(uchar current);              // E003
+    void command_pllSetMuxoutSignal(uchar signal);             // E004
+    void command_pllReadMuxoutPin();                           // E005
+    void command_setCsPll(uchar level);                        // E0FD
+    void command_spiDataOnCSPLL(uchar b1, uchar b2, uchar b3, uchar b4, uchar b5);   // E0FF
+    void command_enableCyclicRawDataOutput(uchar enable);      // E101
+    void command_mmicInitialise();                             // E200
+    void command_mmicEnable(uchar enable);                     // E201
+    void command_mmicAmuxOut(uchar output);                    // E202
+    void command_mmicDiv16(uchar enable);                      // E203
+    void command_mmicDiv64k(uchar enable);                     // E204
+    void command_mmicLoPower(uchar power);                     // E205
+    void command_mmicTxReduction(uchar reduction);             // E206
+    void command_mmicTxPower(uchar power);                     // E207
+    void command_mmicLnaGainReduction(uchar reduction);        // E208
+    void command_setCsMmic(uchar level);                       // E2FD
+    void command_spiDataOnCSMMIC(uchar b1, uchar b2, uchar b3, uchar b4, uchar b5);  // E2FF
+    void command_potiShutdown(uchar shutdown);                 // E303
+    void command_setCsPoti(uchar level);                       // E3FD
+    void command_sendCsPoti(uchar b1, uchar b2, uchar b3, uchar b4, uchar b5);       // E3FF
+    void command_enableEngineeringCommands(uchar enable);      // E900
+    void command_attenuatorEA00();
+    void command_attenuatorEA01(uchar value);
+    void command_attenuatorEA01Pair(uchar first, uchar second);
+    void command_attenuatorEA02();
+    void command_attenuatorEA02Byte(uchar value);
+    void command_attenuatorEA03(uchar value);
+    void command_attenuatorEA03Pair(uchar first, uchar second);
+    void command_attenuatorEA04();
+    void command_attenuatorEA04Byte(uchar value);
+    void command_writeAD5144Poti(uchar poti, uchar value);     // EB07
+    void command_potiEB10(uchar first, uchar second);          // EB10
+    void command_potiEB11(uchar value);                        // EB11
+    void command_readAD5144Poti(uchar poti);                   // EB14
+    void command_writeAD5144PotiToEEPROM(uchar poti);          // EB15
+    // ED37: no guard; resets the stored correction to 1, 0, 0, 0 first.
+    void command_getCurrentInterfaceCorrectionParams();
+    // E700: beams 1 .. 7 only; records the current beam and its rotation index.
+    void command_selectBeam(uchar beam);
 
     // --- State read (and partly written) directly by other windows --------
     std::atomic<bool> comPortConnected{false};    // identified and read back
