@@ -7,9 +7,20 @@
 #include "pexa2310_rs232_read.h"
 #include "serialportadapter.h"
 
+#include <QTimer>
+
+#include <functional>
+
 class Pexa2310_RS232_ReadTestAccess
 {
 public:
+    // The builder framework's own types, for tests that build through it.
+    using Command = Pexa2310_RS232_Read::Command;
+    using Bracket = Pexa2310_RS232_Read::Bracket;
+    using Guard = Pexa2310_RS232_Read::Guard;
+    static constexpr int NoSubCode = Pexa2310_RS232_Read::NoSubCode;
+    static constexpr int NormalTimeout = Pexa2310_RS232_Read::NormalTimeout;
+
     static const CommandQueue &queue(const Pexa2310_RS232_Read *link) { return link->m_commandQueue; }
     static const ByteAssembler &assembler(const Pexa2310_RS232_Read *link) { return link->m_assembler; }
     static bool portOpen(const Pexa2310_RS232_Read *link) { return link->m_port->isOpen(); }
@@ -19,9 +30,16 @@ public:
     static qint32 streamTimeout(const Pexa2310_RS232_Read *link) { return link->m_streamTimeout.load(); }
     static quint64 receivedBytes(const Pexa2310_RS232_Read *link) { return link->m_receivedBytes; }
     static float requestedIqFrames(const Pexa2310_RS232_Read *link) { return link->m_requestedIqFrames; }
+    static int failureCount(const Pexa2310_RS232_Read *link) { return link->m_commandQueue.failureCount(); }
+    static bool connectTimerActive(const Pexa2310_RS232_Read *link) { return link->m_connectTimer->isActive(); }
 
     static void setInterCommandDelay(Pexa2310_RS232_Read *link, qint32 ms) { link->m_interCommandDelay.store(ms); }
     static void setCommandTimeout(Pexa2310_RS232_Read *link, qint32 ms) { link->m_commandTimeout.store(ms); }
+    static void setDeviceAddress(Pexa2310_RS232_Read *link, quint16 address) { link->m_deviceAddress.store(address); }
+    // The identification time-out belongs to the connection handling; tests
+    // of the queue stop it so that it reports nothing of its own.
+    static void clearQueue(Pexa2310_RS232_Read *link) { link->clearCommandQueue(); }
+    static void stopConnectTimer(Pexa2310_RS232_Read *link) { link->m_connectTimer->stop(); }
     // What a baud-rate change sets up before its FC AE frame is written.
     static void armBaudChange(Pexa2310_RS232_Read *link, qint32 rate)
     {
@@ -33,6 +51,25 @@ public:
     {
         link->m_readChunk = chunk;
         link->m_receivePassLimitMs = limitMs;
+    }
+    // Every checked frame is shown to tap, then handled as usual.
+    static void tapFrames(Pexa2310_RS232_Read *link, std::function<void(const QByteArray &)> tap)
+    {
+        link->m_assembler.setFrameHandler([link, tap](const quint8 *frame, quint16 length) {
+            tap(QByteArray(reinterpret_cast<const char *>(frame), length));
+            link->handleFrame(frame, length);
+        });
+    }
+    // One call of the builder framework, from the calling thread.
+    static void queueCommand(Pexa2310_RS232_Read *link, const Command &command,
+                             const QByteArray &values = QByteArray())
+    {
+        link->queueCommand(command, values);
+    }
+    static QByteArray buildRequest(const Pexa2310_RS232_Read *link, const Command &command,
+                                   const QByteArray &values = QByteArray())
+    {
+        return link->buildRequest(command, values);
     }
 };
 
