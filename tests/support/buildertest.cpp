@@ -92,13 +92,8 @@ void BuilderFixture::closeGuard()
 
 void BuilderFixture::setDeviceAddress(quint8 address)
 {
-    const bool running = m_link->acquisitionRunning.load();
-    m_link->slotComPortInit(QStringLiteral("/nonexistent/pexa-builder-test"), 115200, address);
+    Pexa2310_RS232_ReadTestAccess::setDeviceAddress(m_link.get(), address);
     m_address = address;
-    Pexa2310_RS232_ReadTestAccess::setCommandTimeout(m_link.get(), NormalTimeoutMs);
-    setRunning(running);
-    openGuard();
-    clearRecords();
 }
 
 void BuilderFixture::setProduct(quint16 productCode)

@@ -92,8 +92,6 @@ public:
     void setRunning(bool running);
     void openGuard();
     void closeGuard();
-    // Goes through a failed open (the only way the address changes without a
-    // port); the guard is opened again and every record cleared.
     void setDeviceAddress(quint8 address);
     quint8 deviceAddress() const { return m_address; }
     // The product as identification leaves it: the block's code and the link's type.
