@@ -191,6 +191,29 @@ void addRows(const QList<Row> &rows)
     }
 }
 
+namespace {
+
+QStringList *g_messages = nullptr;
+
+void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages->append(message);
+}
+
+// The messages that fn writes (they are kept from the test log).
+QStringList messagesOf(const std::function<void()> &fn)
+{
+    QStringList messages;
+    g_messages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    fn();
+    qInstallMessageHandler(previous);
+    g_messages = nullptr;
+    return messages;
+}
+
+} // namespace
+
 void runRow(const QList<Row> &rows)
 {
     QFETCH(int, row);
@@ -202,12 +225,12 @@ void runRow(const QList<Row> &rows)
         r.setup(f);
     f.setRunning(running);
     f.clearRecords();
-    if (!r.debugLine.isEmpty())
-        QTest::ignoreMessage(QtDebugMsg, r.debugLine.constData());
 
-    r.call(f.link());
+    const QStringList lines = messagesOf([&] { r.call(f.link()); });
 
     QCOMPARE(describe(f.take()), describe(f.expected(r.expect, running)));
+    // A refusal or a saturated value logs the row's line; anything else is silent.
+    QCOMPARE(lines, r.debugLine.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(r.debugLine)});
     if (r.check)
         r.check(f);
 }
@@ -227,13 +250,14 @@ void runGuardRow(const QList<Row> &rows)
     const Pexa2310_parameter_t before = f.parameters();
     const quint8 beam = f.link().actualBeam.load();
 
-    r.call(f.link());
+    const QStringList lines = messagesOf([&] { r.call(f.link()); });
 
     if (r.unguarded) {
         QCOMPARE(describe(f.take()), describe(f.expected(r.expect, running)));
         return;
     }
     QCOMPARE(f.emittedSignals(), QList<QByteArray>());
+    QCOMPARE(lines, QStringList());
     const Pexa2310_parameter_t after = f.parameters();
     QVERIFY(std::memcmp(&before, &after, sizeof before) == 0);
     QCOMPARE(f.link().actualBeam.load(), beam);
