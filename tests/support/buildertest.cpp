@@ -212,48 +212,64 @@ QStringList messagesOf(const std::function<void()> &fn)
     return messages;
 }
 
+int fetchRow()
+{
+    QFETCH(int, row);
+    return row;
+}
+
+bool fetchRunning()
+{
+    QFETCH(bool, running);
+    return running;
+}
+
+// A fresh fixture with the row's setup and the acquisition flag of the data row.
+struct Prepared {
+    const Row &row;
+    bool running;
+    BuilderFixture fixture;
+
+    explicit Prepared(const QList<Row> &rows)
+        : row(rows.at(fetchRow())), running(fetchRunning())
+    {
+        if (row.setup)
+            row.setup(fixture);
+        fixture.setRunning(running);
+    }
+};
+
 } // namespace
 
 void runRow(const QList<Row> &rows)
 {
-    QFETCH(int, row);
-    QFETCH(bool, running);
-    const Row &r = rows.at(row);
-
-    BuilderFixture f;
-    if (r.setup)
-        r.setup(f);
-    f.setRunning(running);
+    Prepared p(rows);
+    BuilderFixture &f = p.fixture;
     f.clearRecords();
 
-    const QStringList lines = messagesOf([&] { r.call(f.link()); });
+    const QStringList lines = messagesOf([&] { p.row.call(f.link()); });
 
-    QCOMPARE(describe(f.take()), describe(f.expected(r.expect, running)));
+    QCOMPARE(describe(f.take()), describe(f.expected(p.row.expect, p.running)));
     // A refusal or a saturated value logs the row's line; anything else is silent.
-    QCOMPARE(lines, r.debugLine.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(r.debugLine)});
-    if (r.check)
-        r.check(f);
+    QCOMPARE(lines, p.row.debugLine.isEmpty() ? QStringList()
+                                              : QStringList{QString::fromLatin1(p.row.debugLine)});
+    if (p.row.check)
+        p.row.check(f);
 }
 
 void runGuardRow(const QList<Row> &rows)
 {
-    QFETCH(int, row);
-    QFETCH(bool, running);
-    const Row &r = rows.at(row);
-
-    BuilderFixture f;
-    if (r.setup)
-        r.setup(f);
-    f.setRunning(running);
+    Prepared p(rows);
+    BuilderFixture &f = p.fixture;
     f.closeGuard();
     f.clearRecords();
     const Pexa2310_parameter_t before = f.parameters();
     const quint8 beam = f.link().actualBeam.load();
 
-    const QStringList lines = messagesOf([&] { r.call(f.link()); });
+    const QStringList lines = messagesOf([&] { p.row.call(f.link()); });
 
-    if (r.unguarded) {
-        QCOMPARE(describe(f.take()), describe(f.expected(r.expect, running)));
+    if (p.row.unguarded) {
+        QCOMPARE(describe(f.take()), describe(f.expected(p.row.expect, p.running)));
         return;
     }
     QCOMPARE(f.emittedSignals(), QList<QByteArray>());

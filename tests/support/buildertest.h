@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QSignalSpy>
 #include <QString>
 
@@ -148,6 +149,22 @@ void runRow(const QList<Row> &rows);
 // nothing, emits no signal, logs nothing and leaves the block and the beam
 // as they were; an unguarded row still sends its frames.
 void runGuardRow(const QList<Row> &rows);
+
+// A table test: derive, give rows() and add slots of its own; the table and
+// the guard test over the rows come with it.
+class TableTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual const QList<Row> &rows() const = 0;
+
+private slots:
+    void table_data() { addRows(rows()); }
+    void table() { runRow(rows()); }
+    void guardClosed_data() { addRows(rows()); }
+    void guardClosed() { runGuardRow(rows()); }
+};
 
 } // namespace buildertest
 
