@@ -96,6 +96,20 @@ sint32_t spectrum_peaks_quantile(float32_t *values, uint16_t count, float32_t *m
     return 0;
 }
 
+/* Smallest (from lo) and largest (from 0) of count values. */
+static void extremes(const float32_t *values, uint16_t count, float32_t lo, float32_t *min, float32_t *max)
+{
+    float32_t hi = 0.0f;
+    for (uint16_t i = 0; i < count; ++i) {
+        if (values[i] < lo)
+            lo = values[i];
+        if (values[i] > hi)
+            hi = values[i];
+    }
+    *min = lo;
+    *max = hi;
+}
+
 sint32_t spectrum_min_max(const float32_t *values, uint16_t count, sint16_t *min, sint16_t *max)
 {
     if (!min || !max)
@@ -104,13 +118,8 @@ sint32_t spectrum_min_max(const float32_t *values, uint16_t count, sint16_t *min
     *max = 0;
     if (!values || count < DSP_SPECTRUM_STATS_MIN_COUNT)
         return 1;
-    float32_t lo = 1e6f, hi = 0.0f;
-    for (uint16_t i = 0; i < count; ++i) {
-        if (values[i] < lo)
-            lo = values[i];
-        if (values[i] > hi)
-            hi = values[i];
-    }
+    float32_t lo, hi;
+    extremes(values, count, 1e6f, &lo, &hi);
     *min = low16(lo);
     *max = low16(hi);
     return 0;
@@ -123,13 +132,8 @@ sint32_t spectrum_dynamic_range(const float32_t *values, uint16_t count, sint16_
     *range = 0;
     if (!values || count < DSP_SPECTRUM_STATS_MIN_COUNT)
         return 1;
-    float32_t lo = 1e10f, hi = 0.0f;
-    for (uint16_t i = 0; i < count; ++i) {
-        if (values[i] < lo)
-            lo = values[i];
-        if (values[i] > hi)
-            hi = values[i];
-    }
+    float32_t lo, hi;
+    extremes(values, count, 1e10f, &lo, &hi);
     *range = low16(hi - lo);
     return 0;
 }
