@@ -16,6 +16,24 @@ extern "C" {
  * exceeds another when their difference is at least this much. */
 #define DSP_EPSILON 1.1920929e-7f
 
+/* a exceeds b: a - b >= DSP_EPSILON. */
+static inline int dsp_exceeds(float32_t a, float32_t b)
+{
+    return a - b >= DSP_EPSILON;
+}
+
+/* a is below b: a - b <= -DSP_EPSILON. */
+static inline int dsp_below(float32_t a, float32_t b)
+{
+    return a - b <= -DSP_EPSILON;
+}
+
+/* a and b lie within DSP_EPSILON of each other (neither exceeds the other). */
+static inline int dsp_within(float32_t a, float32_t b)
+{
+    return !dsp_exceeds(a, b) && !dsp_below(a, b);
+}
+
 /* Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3).
  * Saturates at the sint32_t range; NaN gives 0. */
 sint32_t round_to_int(float32_t value);

@@ -10,17 +10,6 @@
 #include <math.h>
 #include <string.h>
 
-/* "exceeds" and "below" with the library's tolerance */
-static int exceeds(float32_t a, float32_t b)
-{
-    return a - b >= DSP_EPSILON;
-}
-
-static int below(float32_t a, float32_t b)
-{
-    return a - b <= -DSP_EPSILON;
-}
-
 /* Index of the 80 % point of the sorted spectrum, 0 for an unsupported N. */
 static uint32_t noise_index(uint32_t n)
 {
@@ -86,7 +75,7 @@ typedef enum threshold_variant_t {
 static void estimate_noise(detection_context_t *c, const float32_t *power, uint32_t n,
                            threshold_variant_t variant)
 {
-    if (exceeds(c->fixed_noise, 2.0f)) {
+    if (dsp_exceeds(c->fixed_noise, 2.0f)) {
         switch (variant) {
         case VARIANT_STANDARD: c->noise_level = c->fixed_noise; break;
         case VARIANT_FMCW: c->base_threshold = c->fixed_noise; break;
@@ -95,7 +84,7 @@ static void estimate_noise(detection_context_t *c, const float32_t *power, uint3
         return;
     }
     float32_t s = select_kth(power, n, noise_index(n));
-    if (below(s, 1.0f))
+    if (dsp_below(s, 1.0f))
         s = 1.0f;
     if (variant != VARIANT_FMCW)
         c->noise_level = s;
@@ -152,7 +141,7 @@ static void shape_standard(detection_context_t *c, uint32_t n)
     float32_t *t = c->threshold;
     const uint32_t v = c->ramp_bins;
     t[0] *= c->margin_left;
-    if (below(t[0], c->base_threshold))
+    if (dsp_below(t[0], c->base_threshold))
         t[0] = c->base_threshold;
     for (uint32_t j = 1; j < n; ++j) {
         t[j] *= (j < n / 2) ? c->margin_left : c->margin_right;
@@ -160,10 +149,10 @@ static void shape_standard(detection_context_t *c, uint32_t n)
             const uint32_t d = (j < n / 2) ? j : n - j;
             const float32_t ramp = (float32_t)((double)c->noise_level
                 * pow(10.0, ((double)c->offset_db / v) * (double)(v - d) / 10.0));
-            if (below(t[j], ramp))
+            if (dsp_below(t[j], ramp))
                 t[j] = ramp;
         }
-        if (below(t[j], c->base_threshold))
+        if (dsp_below(t[j], c->base_threshold))
             t[j] = c->base_threshold;
     }
 }
@@ -186,7 +175,7 @@ static void hit_test(detection_context_t *c, detection_buffer_t *rec, const floa
     const uint32_t m = c->max_detections;
     uint32_t stored = 0;
     for (uint32_t j = 1; j < n; ++j) {
-        if (!exceeds(power[j], c->threshold[j]))
+        if (!dsp_exceeds(power[j], c->threshold[j]))
             continue;
         if (stored < m) {
             store_entry(rec, stored++, j, power, fft, n);
@@ -194,9 +183,9 @@ static void hit_test(detection_context_t *c, detection_buffer_t *rec, const floa
         }
         uint32_t weakest = 0;
         for (uint32_t i = 1; i < m; ++i)
-            if (below(rec->power[i], rec->power[weakest]))
+            if (dsp_below(rec->power[i], rec->power[weakest]))
                 weakest = i;
-        if (exceeds(power[j], rec->power[weakest]))
+        if (dsp_exceeds(power[j], rec->power[weakest]))
             store_entry(rec, weakest, j, power, fft, n);
     }
     rec->count = stored;
@@ -236,7 +225,7 @@ sint32_t detect_peaks_kind36(detection_context_t *c, const float32_t *power, con
     if (t[0] < end_level)
         t[0] = end_level;
     t[half] *= c->margin_right;
-    if (below(t[half], base))
+    if (dsp_below(t[half], base))
         t[half] = base;
     for (uint32_t i = 1; i < half; ++i) {
         t[i] *= c->margin_left;
@@ -244,9 +233,9 @@ sint32_t detect_peaks_kind36(detection_context_t *c, const float32_t *power, con
         const float32_t floor_level = i < v
             ? (float32_t)((double)base * pow(10.0, (double)c->offset_db * (double)(v - i) / v / 10.0))
             : base;
-        if (below(t[i], floor_level))
+        if (dsp_below(t[i], floor_level))
             t[i] = floor_level;
-        if (below(t[n - i], floor_level))
+        if (dsp_below(t[n - i], floor_level))
             t[n - i] = floor_level;
     }
     hit_test(c, &c->channel_records[record], power, fft, n);
@@ -301,7 +290,7 @@ sint32_t detect_peaks_multi(detection_context_t *c, const float32_t *power, cons
             const uint32_t bins[2] = {b, n - b};
             const int wanted[2] = {first_half, mirrored};
             for (int h = 0; h < 2; ++h) {
-                if (wanted[h] && exceeds(power[bins[h]], c->threshold[bins[h]]) && stored < m)
+                if (wanted[h] && dsp_exceeds(power[bins[h]], c->threshold[bins[h]]) && stored < m)
                     store_entry(buf, stored++, bins[h], power, fft, n);
             }
         }
@@ -333,7 +322,7 @@ static void merge_runs(detection_buffer_t *b)
         const uint32_t bin = b->bin[r];
         const float32_t p = b->power[r];
         if (bin == prev_bin + 1) {
-            if (exceeds(p, prev_power)) {
+            if (dsp_exceeds(p, prev_power)) {
                 if (prev_dropped)
                     ++last;
                 copy_entry(b, last, r);
@@ -411,7 +400,7 @@ static sint32_t maximum_search(detection_context_t *c, const float32_t *power, u
     uint32_t best = 0;
     float32_t best_power = 0.0f;
     for (uint32_t b = lo; n > 0 && b <= hi; ++b) {
-        if (exceeds(power[b], best_power)) {
+        if (dsp_exceeds(power[b], best_power)) {
             best = b;
             best_power = power[b];
         }
