@@ -22,10 +22,12 @@ private slots:
 
         l->command_selectBeam(5);
         QCOMPARE(int(l->actualBeam.load()), 5);
-        QCOMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 4);
+        // The index change is a queued call: a drain of the test's mailbox that
+        // was already queued may run before it.
+        QTRY_COMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 4);
 
         l->command_selectBeam(1);
-        QCOMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 0);
+        QTRY_COMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 0);
 
         l->command_selectBeam(9);   // ignored
         QCOMPARE(int(l->actualBeam.load()), 1);
