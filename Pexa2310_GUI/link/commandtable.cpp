@@ -66,4 +66,36 @@ QByteArray integerTenths(int n, const char *method)
     return Pexa2310Frame::bigEndian16(v);
 }
 
+QByteArray roundedSigned16(double x, int factor, const char *method)
+{
+    bool fits = true;
+    const qint16 v = CommandEncoding::roundedSigned16(x, factor, &fits);
+    reportSaturated(fits, method, x);
+    return Pexa2310Frame::bigEndian16(quint16(v));
+}
+
+QByteArray millionths(float x, const char *method)
+{
+    bool fits = true;
+    const qint32 v = CommandEncoding::millionths(x, &fits);
+    reportSaturated(fits, method, double(x));
+    return Pexa2310Frame::bigEndian32(quint32(v));
+}
+
+QByteArray plusHalf32(float x, int factor, const char *method)
+{
+    bool fits = true;
+    const quint32 v = CommandEncoding::plusHalf32(x, factor, &fits);
+    reportSaturated(fits, method, double(x));
+    return Pexa2310Frame::bigEndian32(v);
+}
+
+QByteArray cutWithMargin16(float x, int factor, const char *method)
+{
+    bool fits = true;
+    const quint16 v = CommandEncoding::cutWithMargin16(x, factor, &fits);
+    reportSaturated(fits, method, double(x));
+    return Pexa2310Frame::bigEndian16(v);
+}
+
 } // namespace CommandData
