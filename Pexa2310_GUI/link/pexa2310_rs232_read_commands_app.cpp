@@ -42,28 +42,52 @@ void Pexa2310_RS232_Read::command_setOutputSetting2(ushort value, uchar n)
 { queueCommand({Fc::ParameterWrite, outputId(n, 0x05)}, u16(value)); }
 
 void Pexa2310_RS232_Read::command_setOutputParameter06(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x06)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x06)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter07(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x07)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x07)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter08(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x08)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x08)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter09(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x09)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x09)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter0A(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x0A)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x0A)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter0B(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x0B)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x0B)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter0C(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x0C)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x0C)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter0D(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x0D)}, roundedSigned16(value, 10, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x0D)}, roundedSigned16(value, 10, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputParameter0E(ushort value, uchar n)
 { queueCommand({Fc::ParameterWrite, outputId(n, 0x0E)}, u16(value)); }
@@ -81,19 +105,31 @@ void Pexa2310_RS232_Read::command_setOutputParameter18(ushort value, uchar n)
 { queueCommand({Fc::ParameterWrite, outputId(n, 0x18)}, u16(value)); }
 
 void Pexa2310_RS232_Read::command_setOutputMinRangeFilterExtended(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x19)}, roundedSigned16(value, 100, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x19)}, roundedSigned16(value, 100, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setOutputMaxRangeFilterExtended(double value, uchar n)
-{ queueCommand({Fc::ParameterWrite, outputId(n, 0x1A)}, roundedSigned16(value, 100, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, outputId(n, 0x1A)}, roundedSigned16(value, 100, __func__));
+}
 
 // --- Other parameters ------------------------------------------------------------
 
 // The detection view's line filters: the second value x 10, as an integer.
 void Pexa2310_RS232_Read::command_setParameter0000(ushort enable, ushort first, ushort second)
-{ queueCommand({Fc::ParameterWrite, 0x0000}, u16(enable) + u16(first) + integerTenths(second, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, 0x0000}, u16(enable) + u16(first) + integerTenths(second, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setParameter0001(ushort enable, ushort first, ushort second)
-{ queueCommand({Fc::ParameterWrite, 0x0001}, u16(enable) + u16(first) + integerTenths(second, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, 0x0001}, u16(enable) + u16(first) + integerTenths(second, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setElevationEnable(ushort value)
 { queueCommand({Fc::ParameterWrite, 0x0500}, u16(value)); }
@@ -138,7 +174,11 @@ void Pexa2310_RS232_Read::command_setTemperatureWarningThreshold(uchar location,
 
 // Tenths of a millimetre: + 0.5 and cut, no branch for negative values.
 void Pexa2310_RS232_Read::command_setRangeWarningThreshold(uchar location, uchar output, float threshold)
-{ queueCommand({Fc::ParameterWrite, 0x070B}, u8(location) + u8(output) + plusHalf32(threshold, 10000, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ParameterWrite, 0x070B},
+                     u8(location) + u8(output) + plusHalf32(threshold, 10000, __func__));
+}
 
 // --- Readers -----------------------------------------------------------------------
 

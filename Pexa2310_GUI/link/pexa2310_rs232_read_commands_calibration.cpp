@@ -40,7 +40,10 @@ void Pexa2310_RS232_Read::command_calibratePotis(uchar value)
 
 // The one D1 request to address 0.
 void Pexa2310_RS232_Read::command_calibratePotisWithValue(uchar value)
-{ queueCommand({Fc::Action, 0x0102, Fixed2s, Retries, Bracket::StopFirst, Guard::Check, true}, u8(value) + u8(0x01)); }
+{
+    queueCommand({Fc::Action, 0x0102, Fixed2s, Retries, Bracket::StopFirst, Guard::Check, true},
+                 u8(value) + u8(0x01));
+}
 
 void Pexa2310_RS232_Read::command_calibrateEAndPValues(uchar count)
 {
@@ -134,7 +137,11 @@ void Pexa2310_RS232_Read::command_vqn60PowerStepSet(uchar step)
 
 // GHz x 1000 + 0.5, cut.
 void Pexa2310_RS232_Read::command_ad9913SetSweep(float first, float second)
-{ queueCommand({Fc::Action, 0xEB13}, plusHalf32(first, 1000, __func__) + plusHalf32(second, 1000, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::Action, 0xEB13},
+                     plusHalf32(first, 1000, __func__) + plusHalf32(second, 1000, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setFftRx2(uchar mode)
 { queueCommand({Fc::Action, 0xEC01, 5000}, u8(mode)); }

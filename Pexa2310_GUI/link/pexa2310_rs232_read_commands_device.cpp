@@ -39,6 +39,8 @@ void Pexa2310_RS232_Read::command_setSensorInit(float leftAngle, float rightAngl
                                                 float maxRange, float minVelocity, float maxVelocity,
                                                 ushort filterType, ushort direction)
 {
+    if (!commandsAllowed())   // a refused call encodes and logs nothing
+        return;
     const char *method = __func__;
     queueCommand({Fc::SensorInitWrite},
                  cutWithMargin16(leftAngle, 10, method) + cutWithMargin16(rightAngle, 10, method)

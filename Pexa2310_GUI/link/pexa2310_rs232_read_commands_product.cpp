@@ -42,25 +42,29 @@ bool rangeChannelValid(uchar channel)
 void Pexa2310_RS232_Read::command_setRangeFactor(float value, uchar location, uchar channel)
 {
     if (commandsAllowed() && rangeChannelValid(channel))
-        queueCommand({Fc::InfoWrite, rangeSub(RangeFactor, channel)}, u8(location) + millionths(value, __func__));
+        queueCommand({Fc::InfoWrite, rangeSub(RangeFactor, channel)},
+                     u8(location) + millionths(value, __func__));
 }
 
 void Pexa2310_RS232_Read::command_setRangeOffset(float value, uchar location, uchar channel)
 {
     if (commandsAllowed() && rangeChannelValid(channel))
-        queueCommand({Fc::InfoWrite, rangeSub(RangeOffset, channel)}, u8(location) + millionths(value, __func__));
+        queueCommand({Fc::InfoWrite, rangeSub(RangeOffset, channel)},
+                     u8(location) + millionths(value, __func__));
 }
 
 void Pexa2310_RS232_Read::command_setRangeAmplitude(float value, uchar location, uchar channel)
 {
     if (commandsAllowed() && rangeChannelValid(channel))
-        queueCommand({Fc::InfoWrite, rangeSub(RangeAmplitude, channel)}, u8(location) + millionths(value, __func__));
+        queueCommand({Fc::InfoWrite, rangeSub(RangeAmplitude, channel)},
+                     u8(location) + millionths(value, __func__));
 }
 
 void Pexa2310_RS232_Read::command_setRangePhase(float value, uchar location, uchar channel)
 {
     if (commandsAllowed() && rangeChannelValid(channel))
-        queueCommand({Fc::InfoWrite, rangeSub(RangePhase, channel)}, u8(location) + millionths(value, __func__));
+        queueCommand({Fc::InfoWrite, rangeSub(RangePhase, channel)},
+                     u8(location) + millionths(value, __func__));
 }
 
 void Pexa2310_RS232_Read::command_setRangeFactor16Bit(ushort value, uchar channel)

@@ -4,8 +4,8 @@
 // (0 and NaN give 0) and saturated with a debug line; the second line-filter
 // value x10 as an integer; the range threshold + 0.5 and cut (no branch for
 // negative values); the refused potentiometers with their debug line and the
-// silent ones; the LED write to address 0; and, over all of this command
-// family, which refusals log and which stay silent.
+// silent ones; the LED write to address 0; and nothing at all while the
+// guard is closed.
 #include <QtTest>
 
 #include "buildertest.h"
@@ -13,8 +13,6 @@
 #include <cmath>
 
 using namespace buildertest;
-
-Q_DECLARE_METATYPE(std::function<void(Pexa2310_RS232_Read &)>)
 
 namespace {
 
@@ -30,14 +28,7 @@ Expect d4(int id, const char *data = "")
     return {0xD4, id, hex(data)};
 }
 
-Row logged(QByteArray name, std::function<void(L &)> call, QList<Expect> expect, const char *line)
-{
-    Row r(std::move(name), std::move(call), std::move(expect));
-    r.debugLine = line;
-    return r;
-}
-
-const QList<Row> &rows()
+const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
         QList<Row> t = {
@@ -126,23 +117,24 @@ const QList<Row> &rows()
         };
 
         // Refused: nothing sent, the method named in the line.
-        t << logged("setPoti(3,1)", [](L &l) { l.command_setPoti(3, 1); }, {}, "command_setPoti:wrong parameter")
-          << logged("setPoti(255,1)", [](L &l) { l.command_setPoti(255, 1); }, {}, "command_setPoti:wrong parameter");
+        const char *wrongPoti = "command_setPoti:wrong parameter";
+        t << loggingRow("setPoti(3,1)", [](L &l) { l.command_setPoti(3, 1); }, {}, wrongPoti)
+          << loggingRow("setPoti(255,1)", [](L &l) { l.command_setPoti(255, 1); }, {}, wrongPoti);
 
         // Saturated to the field, with a debug line.
-        t << logged("setOutputParameter08(4000,1)", [](L &l) { l.command_setOutputParameter08(4000.0, 1); },
+        t << loggingRow("setOutputParameter08(4000,1)", [](L &l) { l.command_setOutputParameter08(4000.0, 1); },
                     {d5(0x0108, "7f ff")},
                     "command_setOutputParameter08: value 4000 does not fit its field, sent saturated")
-          << logged("setOutputParameter0C(-4000,3)", [](L &l) { l.command_setOutputParameter0C(-4000.0, 3); },
+          << loggingRow("setOutputParameter0C(-4000,3)", [](L &l) { l.command_setOutputParameter0C(-4000.0, 3); },
                     {d5(0x030C, "80 00")},
                     "command_setOutputParameter0C: value -4000 does not fit its field, sent saturated")
-          << logged("setOutputMaxRangeFilterExtended(400,1)",
+          << loggingRow("setOutputMaxRangeFilterExtended(400,1)",
                     [](L &l) { l.command_setOutputMaxRangeFilterExtended(400.0, 1); }, {d5(0x011A, "7f ff")},
                     "command_setOutputMaxRangeFilterExtended: value 400 does not fit its field, sent saturated")
-          << logged("setParameter0001(1,2,6554)", [](L &l) { l.command_setParameter0001(1, 2, 6554); },
+          << loggingRow("setParameter0001(1,2,6554)", [](L &l) { l.command_setParameter0001(1, 2, 6554); },
                     {d5(0x0001, "00 01 00 02 ff ff")},
                     "command_setParameter0001: value 6554 does not fit its field, sent saturated")
-          << logged("setRangeWarningThreshold(0,1,500000)",
+          << loggingRow("setRangeWarningThreshold(0,1,500000)",
                     [](L &l) { l.command_setRangeWarningThreshold(0, 1, 500000.0f); },
                     {d5(0x070B, "00 01 ff ff ff ff")},
                     "command_setRangeWarningThreshold: value 500000 does not fit its field, sent saturated");
@@ -157,38 +149,15 @@ const QList<Row> &rows()
     return table;
 }
 
-// Debug lines written while a call runs.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(record);
-    }
-    ~MessageCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext &, const QString &text) { s_lines << text; }
-    static QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-QStringList MessageCapture::s_lines;
-
 } // namespace
 
-class tst_commands_app : public QObject
+class tst_commands_app : public TableTest
 {
     Q_OBJECT
 
+    const QList<Row> &rows() const override { return tableRows(); }
+
 private slots:
-    void table_data() { addRows(rows()); }
-    void table() { runRow(rows()); }
-
-    void guardClosed_data() { addRows(rows()); }
-    void guardClosed() { runGuardRow(rows()); }
-
     // Frames worked by hand: what the fixture's own frames must match.
     void workedFrames()
     {
@@ -199,53 +168,6 @@ private slots:
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].frame.toHex(' '), hex("68 07 07 68 80 01 d5 06 82 00 c8 a6 16").toHex(' '));
         QCOMPARE(sent[1].frame.toHex(' '), hex("68 06 06 68 00 01 d3 00 2d 01 02 16").toHex(' '));
-    }
-
-    // Refusals of this command family: the Part's text, or nothing at all;
-    // and a closed guard logs nothing either.
-    void refusals_data()
-    {
-        QTest::addColumn<std::function<void(L &)>>("call");
-        QTest::addColumn<QStringList>("lines");
-        const QStringList poti{QStringLiteral("command_setPoti:wrong parameter")};
-        const QStringList range{QStringLiteral("command_setRangeFactor: parameter out of range")};
-        QTest::newRow("setPoti(3)") << std::function<void(L &)>([](L &l) { l.command_setPoti(3, 0); }) << poti;
-        QTest::newRow("getCalPoti(5)") << std::function<void(L &)>([](L &l) { l.command_getCalPoti(5); })
-                                       << QStringList();
-        QTest::newRow("setRangeFactor(ch 8)")
-            << std::function<void(L &)>([](L &l) { l.command_setRangeFactor(1.0f, 0, 8); }) << range;
-        QTest::newRow("setRangeOffset(ch 8)")
-            << std::function<void(L &)>([](L &l) { l.command_setRangeOffset(1.0f, 0, 8); }) << range;
-        QTest::newRow("setRangeAmplitude(ch 9)")
-            << std::function<void(L &)>([](L &l) { l.command_setRangeAmplitude(1.0f, 0, 9); }) << range;
-        QTest::newRow("setRangePhase(ch 255)")
-            << std::function<void(L &)>([](L &l) { l.command_setRangePhase(1.0f, 0, 255); }) << range;
-        QTest::newRow("setRangeFactor16Bit(ch 8)")
-            << std::function<void(L &)>([](L &l) { l.command_setRangeFactor16Bit(1, 8); }) << range;
-        QTest::newRow("setRangeOffset16Bit(ch 8)")
-            << std::function<void(L &)>([](L &l) { l.command_setRangeOffset16Bit(1, 8); }) << range;
-        QTest::newRow("setBeam(0)") << std::function<void(L &)>([](L &l) { l.command_setBeam(0); })
-                                    << QStringList();
-        QTest::newRow("setBeam(9)") << std::function<void(L &)>([](L &l) { l.command_setBeam(9); })
-                                    << QStringList();
-    }
-
-    void refusals()
-    {
-        QFETCH(std::function<void(L &)>, call);
-        QFETCH(QStringList, lines);
-        BuilderFixture f;
-        {
-            MessageCapture capture;
-            call(f.link());
-            QCOMPARE(capture.lines(), lines);
-        }
-        QCOMPARE(f.take().size(), 0);
-
-        f.closeGuard();
-        MessageCapture capture;
-        call(f.link());
-        QCOMPARE(capture.lines(), QStringList());
     }
 };
 

@@ -53,7 +53,7 @@ Row beamRow(int beam, const char *code)
     return r;
 }
 
-const QList<Row> &rows()
+const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
         // NormalTimeoutMs (1700) is the floor of the count-based time-outs.
@@ -76,10 +76,9 @@ const QList<Row> &rows()
             {"setFftRx2(2)", [](L &l) { l.command_setFftRx2(2); }, {d1(0xEC01, "02", 5000)}},
         };
 
-        Row sweep("ad9913SetSweep(5e6,1)", [](L &l) { l.command_ad9913SetSweep(5.0e6f, 1.0f); },
-                  {d1(0xEB13, "ff ff ff ff 00 00 03 e8")});
-        sweep.debugLine = "command_ad9913SetSweep: value 5e+06 does not fit its field, sent saturated";
-        t << sweep;
+        t << loggingRow("ad9913SetSweep(5e6,1)", [](L &l) { l.command_ad9913SetSweep(5.0e6f, 1.0f); },
+                        {d1(0xEB13, "ff ff ff ff 00 00 03 e8")},
+                        "command_ad9913SetSweep: value 5e+06 does not fit its field, sent saturated");
 
         // Address 0 for the command; the stop before it goes to the device.
         t << Row("calibratePotisWithValue(50)", [](L &l) { l.command_calibratePotisWithValue(50); },
@@ -172,17 +171,13 @@ const QList<Row> &rows()
 
 } // namespace
 
-class tst_commands_calibration : public QObject
+class tst_commands_calibration : public TableTest
 {
     Q_OBJECT
 
+    const QList<Row> &rows() const override { return tableRows(); }
+
 private slots:
-    void table_data() { addRows(rows()); }
-    void table() { runRow(rows()); }
-
-    void guardClosed_data() { addRows(rows()); }
-    void guardClosed() { runGuardRow(rows()); }
-
     // The Part's own case on a 2310 with its 500 ms link time-out: 4 x 350.
     void countTimeoutOnA2310Profile()
     {
@@ -204,7 +199,9 @@ private slots:
         QObject::connect(&f.link(), &L::signalStartStopLiveStreaming,
                          [&order](bool stop) { order << QStringLiteral("live view %1").arg(stop); });
         QObject::connect(&f.link(), &L::signalCommandQueueAddCommand,
-                         [&order](const QByteArray &frame, int, int) { order << QString::fromLatin1(frame.mid(6, 3).toHex()); });
+                         [&order](const QByteArray &frame, int, int) {
+                             order << QString::fromLatin1(frame.mid(6, 3).toHex());   // FC, sub-code
+                         });
         f.link().command_calibUserEnvelopeReady(3);
         QCOMPARE(order, (QStringList{QStringLiteral("live view 1"), QStringLiteral("d1012d")}));
     }

@@ -49,12 +49,9 @@ const QList<Row> &deviceRows()
     return table;
 }
 
-Row sensorInit(QByteArray name, std::function<void(L &)> call, const char *data, const char *line = nullptr)
+Row sensorInit(QByteArray name, std::function<void(L &)> call, const char *data, const char *line = "")
 {
-    Row r(std::move(name), std::move(call), {plain(0x42, data)});
-    if (line)
-        r.debugLine = line;
-    return r;
+    return loggingRow(std::move(name), std::move(call), {plain(0x42, data)}, line);
 }
 
 const QList<Row> &sensorInitRows()
@@ -90,16 +87,14 @@ int field(const QByteArray &frame, int index)
 
 } // namespace
 
-class tst_commands_device : public QObject
+class tst_commands_device : public TableTest
 {
     Q_OBJECT
 
-private slots:
-    void table_data() { addRows(deviceRows()); }
-    void table() { runRow(deviceRows()); }
-    void guardClosed_data() { addRows(deviceRows()); }
-    void guardClosed() { runGuardRow(deviceRows()); }
+    const QList<Row> &rows() const override { return deviceRows(); }
 
+private slots:
+    // The sensor-init write has a table of its own.
     void sensorInitTable_data() { addRows(sensorInitRows()); }
     void sensorInitTable() { runRow(sensorInitRows()); }
     void sensorInitGuardClosed_data() { addRows(sensorInitRows()); }

@@ -26,14 +26,7 @@ Expect wr(int sub, const char *data)
     return {0xD7, sub, hex(data)};
 }
 
-Row logged(QByteArray name, std::function<void(L &)> call, QList<Expect> expect, const char *line)
-{
-    Row r(std::move(name), std::move(call), std::move(expect));
-    r.debugLine = line;
-    return r;
-}
-
-const QList<Row> &rows()
+const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
         QList<Row> t = {
@@ -79,20 +72,20 @@ const QList<Row> &rows()
         };
 
         // A channel above 7: nothing sent, one text for all six writes.
-        t << logged("setRangeFactor(1,0,8)", [](L &l) { l.command_setRangeFactor(1.0f, 0, 8); }, {}, OutOfRange)
-          << logged("setRangeOffset(1,0,8)", [](L &l) { l.command_setRangeOffset(1.0f, 0, 8); }, {}, OutOfRange)
-          << logged("setRangeAmplitude(1,0,15)", [](L &l) { l.command_setRangeAmplitude(1.0f, 0, 15); }, {},
+        t << loggingRow("setRangeFactor(1,0,8)", [](L &l) { l.command_setRangeFactor(1.0f, 0, 8); }, {}, OutOfRange)
+          << loggingRow("setRangeOffset(1,0,8)", [](L &l) { l.command_setRangeOffset(1.0f, 0, 8); }, {}, OutOfRange)
+          << loggingRow("setRangeAmplitude(1,0,15)", [](L &l) { l.command_setRangeAmplitude(1.0f, 0, 15); }, {},
                     OutOfRange)
-          << logged("setRangePhase(0.25,1,8)", [](L &l) { l.command_setRangePhase(0.25f, 1, 8); }, {}, OutOfRange)
-          << logged("setRangeFactor16Bit(1,8)", [](L &l) { l.command_setRangeFactor16Bit(1, 8); }, {}, OutOfRange)
-          << logged("setRangeOffset16Bit(1,255)", [](L &l) { l.command_setRangeOffset16Bit(1, 255); }, {},
+          << loggingRow("setRangePhase(0.25,1,8)", [](L &l) { l.command_setRangePhase(0.25f, 1, 8); }, {}, OutOfRange)
+          << loggingRow("setRangeFactor16Bit(1,8)", [](L &l) { l.command_setRangeFactor16Bit(1, 8); }, {}, OutOfRange)
+          << loggingRow("setRangeOffset16Bit(1,255)", [](L &l) { l.command_setRangeOffset16Bit(1, 255); }, {},
                     OutOfRange);
 
         // Beyond the signed 32-bit field: saturated, with a debug line.
-        t << logged("setRangeFactor(5000,0,0)", [](L &l) { l.command_setRangeFactor(5000.0f, 0, 0); },
+        t << loggingRow("setRangeFactor(5000,0,0)", [](L &l) { l.command_setRangeFactor(5000.0f, 0, 0); },
                     {wr(0x00E0, "00 7f ff ff ff")},
                     "command_setRangeFactor: value 5000 does not fit its field, sent saturated")
-          << logged("setRangePhase(-5000,1,1)", [](L &l) { l.command_setRangePhase(-5000.0f, 1, 1); },
+          << loggingRow("setRangePhase(-5000,1,1)", [](L &l) { l.command_setRangePhase(-5000.0f, 1, 1); },
                     {wr(0x0131, "01 80 00 00 00")},
                     "command_setRangePhase: value -5000 does not fit its field, sent saturated");
         return t;
@@ -102,17 +95,13 @@ const QList<Row> &rows()
 
 } // namespace
 
-class tst_commands_product : public QObject
+class tst_commands_product : public TableTest
 {
     Q_OBJECT
 
+    const QList<Row> &rows() const override { return tableRows(); }
+
 private slots:
-    void table_data() { addRows(rows()); }
-    void table() { runRow(rows()); }
-
-    void guardClosed_data() { addRows(rows()); }
-    void guardClosed() { runGuardRow(rows()); }
-
     // Frame worked by hand: what the fixture's own frames must match.
     void workedFrame()
     {
