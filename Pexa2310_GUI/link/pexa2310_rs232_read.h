@@ -395,8 +395,8 @@ public:
                                ushort direction);
 
 private:
-    // count x perCount ms, never below the link's command time-out.
-    int countTimeout(int count, int perCount) const;
+    // count x msPerCount, never below the link's command time-out.
+    int countTimeout(int count, int msPerCount) const;
 
 signals:
     void signalComPortInit(QString portName, int baudRate, ushort address);

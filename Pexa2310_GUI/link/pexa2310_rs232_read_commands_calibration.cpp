@@ -28,9 +28,9 @@ quint8 beamCode(uchar beam)
 
 } // namespace
 
-int Pexa2310_RS232_Read::countTimeout(int count, int perCount) const
+int Pexa2310_RS232_Read::countTimeout(int count, int msPerCount) const
 {
-    return qMax(count * perCount, int(m_commandTimeout.load()));
+    return qMax(count * msPerCount, int(m_commandTimeout.load()));
 }
 
 // --- Potentiometers and E&P ------------------------------------------------------
