@@ -14,6 +14,7 @@ namespace {
 QByteArray bigEndian(quint16 v) { return Pexa2310Frame::bigEndian16(v); }
 QByteArray bigEndian(qint16 v) { return Pexa2310Frame::bigEndian16(quint16(v)); }
 QByteArray bigEndian(quint32 v) { return Pexa2310Frame::bigEndian32(v); }
+QByteArray bigEndian(qint32 v) { return Pexa2310Frame::bigEndian32(quint32(v)); }
 
 // One scaled field: encode, name the method when it saturated, then the bytes.
 template <typename Encode, typename Arg>
@@ -61,6 +62,30 @@ QByteArray wholeNumber(float x, const char *method)
 QByteArray integerTenths(int n, const char *method)
 {
     return scaled(CommandEncoding::integerTenths, n, method);
+}
+
+// The encoders with a factor, through the same path.
+QByteArray roundedSigned16(double x, int factor, const char *method)
+{
+    return scaled([factor](double v, bool *fits) { return CommandEncoding::roundedSigned16(v, factor, fits); },
+                  x, method);
+}
+
+QByteArray millionths(float x, const char *method)
+{
+    return scaled(CommandEncoding::millionths, x, method);
+}
+
+QByteArray plusHalf32(float x, int factor, const char *method)
+{
+    return scaled([factor](float v, bool *fits) { return CommandEncoding::plusHalf32(v, factor, fits); },
+                  x, method);
+}
+
+QByteArray cutWithMargin16(float x, int factor, const char *method)
+{
+    return scaled([factor](float v, bool *fits) { return CommandEncoding::cutWithMargin16(v, factor, fits); },
+                  x, method);
 }
 
 } // namespace CommandData

@@ -22,6 +22,8 @@ constexpr quint8 InstallationAngle = 0xC9;
 constexpr quint8 SensorInitRead = 0x41;
 constexpr quint8 SensorInitWrite = 0x42;
 constexpr quint8 BaudRate = 0xAE;
+constexpr quint8 Reset = 0xBC;
+constexpr quint8 Eeprom = 0xDF;
 } // namespace Fc
 
 namespace CommandData {
@@ -36,6 +38,10 @@ QByteArray tenths(float x, const char *method);
 QByteArray tenThousandths(float x, const char *method);
 QByteArray wholeNumber(float x, const char *method);
 QByteArray integerTenths(int n, const char *method);
+QByteArray roundedSigned16(double x, int factor, const char *method);
+QByteArray millionths(float x, const char *method);
+QByteArray plusHalf32(float x, int factor, const char *method);
+QByteArray cutWithMargin16(float x, int factor, const char *method);
 
 } // namespace CommandData
 

@@ -269,6 +269,135 @@ public:
     static constexpr int NormalTimeout = -1;      // the link profile's command time-out
     static constexpr int DefaultRetries = 3;
 
+    // --- Application, calibration and product commands ---
+    // The parameterised setters and their readers, built like the tables
+    // above. Defined in pexa2310_rs232_read_commands_app.cpp (D5 / D4 / D3
+    // application parameters), _calibration.cpp (D1 calibrations and
+    // hardware actions), _product.cpp (D7 / D6 calibration values and
+    // product records) and _device.cpp (reset, EEPROM, sensor-init write).
+
+    // D5 per-output parameters, id n << 8 | k for output n.
+    void command_setOutputEnabled(ushort value, uchar n);               // 00
+    void command_setOutputRisingDelay(ushort value, uchar n);           // 01
+    void command_setOutputFallingDelay(ushort value, uchar n);          // 02
+    void command_setOutputSetting1(ushort value, uchar n);              // 04
+    void command_setOutputSetting2(ushort value, uchar n);              // 05
+    void command_setOutputParameter06(double value, uchar n);           // x10 rounded
+    void command_setOutputParameter07(double value, uchar n);
+    void command_setOutputParameter08(double value, uchar n);           // range window, m
+    void command_setOutputParameter09(double value, uchar n);
+    void command_setOutputParameter0A(double value, uchar n);           // quality window
+    void command_setOutputParameter0B(double value, uchar n);
+    void command_setOutputParameter0C(double value, uchar n);           // velocity window, m/s
+    void command_setOutputParameter0D(double value, uchar n);
+    void command_setOutputParameter0E(ushort value, uchar n);
+    void command_setOutputFilter(ushort value, uchar n);                // 15
+    void command_setOutputSignal(ushort value, uchar n);                // 16
+    void command_setOutputParameter17(ushort value, uchar n);
+    void command_setOutputParameter18(ushort value, uchar n);
+    void command_setOutputMinRangeFilterExtended(double value, uchar n);   // 19, x100 rounded
+    void command_setOutputMaxRangeFilterExtended(double value, uchar n);   // 1A, x100 rounded
+
+    // D5 other parameters.
+    void command_setParameter0000(ushort enable, ushort first, ushort second);   // second x 10
+    void command_setParameter0001(ushort enable, ushort first, ushort second);
+    void command_setElevationEnable(ushort value);                     // 0500
+    void command_setBeamCorrection(ushort value);                      // 0501
+    void command_setElevationAngle(ushort value);                      // 0502
+    void command_setParameter0503(ushort value);
+    void command_setElevationHeight(ushort value);                     // 0504
+    void command_setAzimuthOffset(ushort value);                       // 0505
+    void command_setMountingOffset(uint offset);                       // 0506, unscaled
+    // 0680 + poti; poti above 2 is refused with a debug line.
+    void command_setPoti(uchar poti, uchar value);
+    void command_setTemperatureThresholds(uchar location, short t1, short t2, short t3);   // 0707, 0.01 degC
+    void command_setRangeTempThresholdSwitch(uchar location, uchar output, uchar warningMode);   // 0709
+    void command_setTemperatureWarningThreshold(uchar location, uchar output, short value);   // 070A
+    void command_setRangeWarningThreshold(uchar location, uchar output, float threshold);   // 070B, m x 10000
+
+    // D4 readers of this family.
+    void command_getMountingOffset();                                  // 0506
+    void command_getTemperatureThresholds(uchar location);             // 0707
+    void command_getRangeTempThresholdSwitch(uchar location, uchar output);      // 0709
+    void command_getTemperatureWarningThreshold(uchar location, uchar output);   // 070A
+    void command_getRangeWarningThreshold(uchar location, uchar output);         // 070B
+    void command_getCalPoti(uchar poti);                               // 0680 + poti, 0 .. 4
+    // D3 002D, to address 0 whatever the device address.
+    void command_setLedConfiguration(uchar config);
+
+    // D1 calibrations and hardware actions. "Stop first" leaves the
+    // acquisition stopped; count-based time-outs follow the product type.
+    void command_calibratePotis(uchar value);                          // 0102 value 00
+    void command_calibratePotisWithValue(uchar value);                 // 0102 value 01, address 0
+    void command_calibrateEAndPValues(uchar count);                    // 0103
+    void command_calibrateEAndPValuesWithChannel(uchar count, ushort channel);
+    void command_calibrateEAndPValues2(uchar count);                   // 0115
+    void command_calibrateEAndPValues2WithChannel(uchar count, ushort channel);
+    void command_readAmplitudeAndPhase(uchar count, ushort channel);   // 0104
+    void command_calibrateEpCw(uchar first, uchar flag, uint value);   // 0121
+    void command_calibrateDspTemperature(short temperature);           // 012A, degC x 100
+    // These three ask the window to stop its live view first.
+    void command_calibEOLEnvelopeReady(uchar count);                   // 012B
+    void command_calibUserEnvelopeReady(uchar count);                  // 012D
+    void command_setEOLOrUSEREnvelope(uchar which);                    // 012E
+    void command_calibrateVco();                                       // 012F, 5 minutes
+    void command_readVcoCalibration(ushort index);                     // 0130
+    void command_function0133();
+    // E500: beams 1 .. 7 by their code byte; any other beam records 0, sends nothing.
+    void command_setBeam(uchar beam);
+    void command_activateDetectionMaximaAlgorithm(ushort value);       // E600
+    void command_vqn60PowerStepSet(uchar step);                        // EB12
+    void command_ad9913SetSweep(float first, float second);            // EB13, x 1000
+    void command_setFftRx2(uchar mode);                                // EC01
+    // The names the engineering window uses for three of them.
+    void command_calibratePotisSameValue(uchar value) { command_calibratePotisWithValue(value); }
+    void command_calibrateEAndPValuesWithBin(uchar count, ushort bin)
+    { command_calibrateEAndPValuesWithChannel(count, bin); }
+    void command_calibrateEAndPValues2WithBin(uchar count, ushort bin)
+    { command_calibrateEAndPValues2WithChannel(count, bin); }
+
+    // D7 writes and D6 reads of calibration values (channel 0 .. 7 in the
+    // sub-code's low bits; writes refuse a channel above 7) and product records.
+    void command_setRangeFactor(float value, uchar location, uchar channel);      // 00E0, millionths
+    void command_setRangeOffset(float value, uchar location, uchar channel);      // 00F0
+    void command_setRangeAmplitude(float value, uchar location, uchar channel);   // 0120
+    void command_setRangePhase(float value, uchar location, uchar channel);       // 0130
+    void command_setRangeFactor16Bit(ushort value, uchar channel);
+    void command_setRangeOffset16Bit(ushort value, uchar channel);
+    void command_setDspTemperatureSensor(uchar location, short slope, ushort offset);   // 0217
+    void command_setDspHardware(ushort major, ushort minor, ushort third);        // 0102
+    void command_setRfeHardware(ushort major, ushort minor, ushort third);        // 0103
+    void command_setProductInfo(ushort productCode);                              // 0104
+    void command_getRangeAmplitude(uchar location, uchar channel);                // 0120
+    void command_getRangePhase(uchar location, uchar channel);                    // 0130
+    void command_getRangeFactorWithoutLocation(uchar channel);
+    void command_getRangeOffsetWithoutLocation(uchar channel);
+    void command_getDspTemperatureSensor(uchar location);                         // 0217
+
+    // Reset (BC), EEPROM operations (DF) and the sensor-init write (42).
+    void command_reset();
+    void command_saveSettingsToEeprom();                               // DF 04, no stop
+    // Stops the acquisition first while it runs; 5 s, 1 retry.
+    void command_eeprom(uchar operation);
+    void command_eepromSetDefault();                                   // 0
+    void command_eepromSetFactory();                                   // 1
+    void command_eepromSaveSensorData();                               // 2
+    void command_eepromSaveApplData();                                 // 3
+    void command_eepromSaveAndApplData();                              // 4
+    void command_eepromSaveCalibData();                                // 5
+    void command_eepromSaveSacData();                                  // 6
+    void command_eepromReset();                                        // 8
+    void command_eepromTest();                                         // 9
+    void command_eepromSetProductDefault(ushort productCode);          // 7
+    // Angles in degrees (x10), windows in m and m/s (x1000), cut toward zero.
+    void command_setSensorInit(float leftAngle, float rightAngle, float minRange, float maxRange,
+                               float minVelocity, float maxVelocity, ushort filterType,
+                               ushort direction);
+
+private:
+    // count x msPerCount, never below the link's command time-out.
+    int countTimeout(int count, int msPerCount) const;
+
 signals:
     void signalComPortInit(QString portName, int baudRate, ushort address);
     void signalCommandQueueAddCommand(QByteArray command, int timerInterval, int nrOfRetrys);

@@ -181,6 +181,14 @@ QList<Sent> BuilderFixture::expected(const QList<Expect> &list, bool running) co
     return out;
 }
 
+Row loggingRow(QByteArray name, std::function<void(Pexa2310_RS232_Read &)> call, QList<Expect> expect,
+               QByteArray line)
+{
+    Row r(std::move(name), std::move(call), std::move(expect));
+    r.debugLine = std::move(line);
+    return r;
+}
+
 void addRows(const QList<Row> &rows)
 {
     QTest::addColumn<int>("row");

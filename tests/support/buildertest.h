@@ -138,6 +138,10 @@ struct Row {
     bool unguarded = false;                              // sent with the guard closed too
 };
 
+// A row whose call logs line: a refusal, or a value sent saturated.
+Row loggingRow(QByteArray name, std::function<void(Pexa2310_RS232_Read &)> call, QList<Expect> expect,
+               QByteArray line);
+
 // _data() of a table test and of the guard test: the columns "row" and
 // "running", two rows each.
 void addRows(const QList<Row> &rows);
