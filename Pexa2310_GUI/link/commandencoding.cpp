@@ -12,6 +12,7 @@ constexpr double Max16 = 65535.0;     // signed and unsigned 16-bit fields
 constexpr double MinS16 = -32768.0;
 constexpr double MaxS16 = 32767.0;
 constexpr double Min32 = -2147483648.0;
+constexpr double MaxS32 = 2147483647.0;
 constexpr double Max32 = 4294967295.0;
 
 // Clamps before any conversion to an integer: an out-of-range (or NaN)
@@ -72,6 +73,34 @@ quint32 wholeNumber(float x, bool *fits)
 quint16 integerTenths(int n, bool *fits)
 {
     return value16(saturate(double(n) * 10.0, Min16, Max16, fits));
+}
+
+qint16 roundedSigned16(double x, int factor, bool *fits)
+{
+    double rounded = 0.0;   // exactly 0, and NaN
+    if (x > 0.0)
+        rounded = std::trunc(x * factor + 0.5);
+    else if (x < 0.0)
+        rounded = std::trunc(x * factor - 0.5);
+    return qint16(saturate(rounded, MinS16, MaxS16, fits));
+}
+
+qint32 millionths(float x, bool *fits)
+{
+    const double scaled = std::trunc(double(x) * 1000000.0 + 0.5);
+    return qint32(saturate(scaled, Min32, MaxS32, fits));
+}
+
+quint32 plusHalf32(float x, int factor, bool *fits)
+{
+    const double scaled = std::trunc(double(x) * factor + 0.5);
+    return value32(saturate(scaled, Min32, Max32, fits));
+}
+
+quint16 cutWithMargin16(float x, int factor, bool *fits)
+{
+    const double scaled = double(x) * factor;
+    return value16(saturate(std::trunc(scaled * (1.0 + 1e-6)), Min16, Max16, fits));
 }
 
 } // namespace CommandEncoding
