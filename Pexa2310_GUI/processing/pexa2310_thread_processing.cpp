@@ -13,6 +13,7 @@
 
 #include <QUdpSocket>
 
+#include <condition_variable>
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcProcessing, "pexa.processing")
@@ -78,8 +79,25 @@ Pexa2310_Thread_Processing::Pexa2310_Thread_Processing(QObject *parent, qRingBuf
     m_logStream.setDevice(&m_logFile);
     m_logStream.setCodec("UTF-8");
 
+    // Wait until the slot thread runs its event loop, through a lock that
+    // ThreadSanitizer sees (Qt's own hand-over at start is invisible to it).
     m_slotThread.setObjectName(QStringLiteral("Pexa2310_Thread_Processing slots"));
+    std::mutex startLock;
+    std::condition_variable startSignal;
+    bool slotThreadRunning = false;
+    const QMetaObject::Connection started = connect(&m_slotThread, &QThread::started, &m_slotThread, [&] {
+        std::lock_guard<std::mutex> locker(startLock);
+        slotThreadRunning = true;
+        startSignal.notify_one();
+    }, Qt::DirectConnection);
+    // The last thing the slot thread does passes the exit fence (see the destructor).
+    connect(&m_slotThread, &QThread::finished, &m_slotThread, [this] { passExitFence(); }, Qt::DirectConnection);
     m_slotThread.start(QThread::InheritPriority);
+    {
+        std::unique_lock<std::mutex> locker(startLock);
+        startSignal.wait(locker, [&] { return slotThreadRunning; });
+    }
+    disconnect(started);
     moveToThread(&m_slotThread);
 }
 
@@ -91,6 +109,10 @@ Pexa2310_Thread_Processing::~Pexa2310_Thread_Processing()
     wait();
     m_slotThread.quit();
     m_slotThread.wait();
+    // Both threads passed the fence last; passing it here orders everything
+    // they did before the teardown, also for ThreadSanitizer, which does not
+    // see Qt's own hand-over in wait().
+    passExitFence();
 
     if (m_library)
         Pexa2310_exit(m_library);
@@ -242,6 +264,12 @@ void Pexa2310_Thread_Processing::run()
     m_udpSocket->close();
     delete m_udpSocket;
     m_udpSocket = nullptr;
+    passExitFence();
+}
+
+void Pexa2310_Thread_Processing::passExitFence()
+{
+    std::lock_guard<std::mutex> locker(m_exitFence);
 }
 
 // One pass of the loop: the type word, the state filter, the record.

@@ -158,6 +158,7 @@ private:
     void clearRs232Ring();
     // Reads exactly length bytes; false (message logged) for fewer.
     bool readPayload(void *destination, quint32 length, const char *message);
+    void passExitFence();
     void takeRecord();
     bool handleRecord(quint32 type);
     void putPlotRecord(const char *failureMessage);
@@ -178,6 +179,7 @@ private:
     float smooth(int filter, float value);
 
     // --- state (read by run(), set from the GUI thread) -----------------------
+    std::mutex m_exitFence;   // passed last by run(), by the slot thread and by the destructor
     std::mutex m_stateLock;
     DetectionConfiguration *m_detectionView;
     std::atomic<bool> m_running{true};
