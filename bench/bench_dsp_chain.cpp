@@ -1,11 +1,17 @@
 // Cost per frame of the first channel's chain (copy of the raw channel, mean
 // removal, Hamming window, FFT, power spectrum, standard detection) for
 // N = 256, 1024, 2048 on random 12-bit I/Q and on a flat (constant) frame,
-// beside an FFT-only baseline on the same windowed data. After the runs a
-// summary prints chain / FFT-only and flat / random; the program fails when a
-// flat frame costs more than twice a random one.
+// beside an FFT-only baseline on the same windowed data. Then whole frames
+// through the library interface (handle initialised once; per frame the raw
+// channels are copied in, then signal processing and the target list) for
+// the configurations in use: FSK (kind 0, N 2048, two channels), the
+// multi-buffer CW path (kind 2, N 2048) and FMCW (kind 3, N 256 and 1024),
+// on random I/Q carrying three tones. After the runs a summary prints chain
+// or frame / FFT-only and flat / random; the program fails when a flat frame
+// costs more than twice a random one.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -16,6 +22,7 @@
 #include "dsp_detection.h"
 #include "dsp_filters.h"
 #include "dsp_spectrum.h"
+#include "pexa2310_dsp.h"
 
 namespace {
 
@@ -86,6 +93,85 @@ void fftOnly(benchmark::State &state, int n, Kind kind)
     }
 }
 
+// One configuration of the whole frame.
+struct FrameCase {
+    const char *name;
+    uint32_t kind;
+    int n;
+    int channels;
+    bool multi;
+};
+const FrameCase kFrames[] = {
+    {"frame_fsk", 0, 2048, 2, false},
+    {"frame_cw_multi", 2, 2048, 1, true},
+    {"frame_fmcw", 3, 256, 1, false},
+    {"frame_fmcw", 3, 1024, 1, false},
+};
+
+// Random 12-bit I/Q with three tones (bins 40.3, 100 and -150 of 2048
+// scaled to N), channel c shifted in phase by 0.7 c.
+std::vector<iqSample_t> toneFrame(int n, int channel)
+{
+    std::vector<iqSample_t> x = rawFrame(n, Random);
+    x.resize(Pexa2310_MAX_FFT_SIZE, iqSample_t{0, 0});
+    const double bins[3] = {40.3 * n / 2048, 100.0 * n / 2048, -150.0 * n / 2048};
+    for (int i = 0; i < n; ++i)
+        for (double b : bins) {
+            const double a = 2 * 3.14159265358979 * b * i / n + 0.7 * channel;
+            x[size_t(i)].i += float(300 * std::cos(a));
+            x[size_t(i)].q += float(300 * std::sin(a));
+        }
+    return x;
+}
+
+void fullFrame(benchmark::State &state, FrameCase fc)
+{
+    std::vector<iqSample_t> raw[2], work[2];
+    iqSample_t *list[3] = {};
+    for (int c = 0; c < fc.channels; ++c) {
+        raw[c] = toneFrame(fc.n, c);
+        work[c] = raw[c];
+        list[c] = work[c].data();
+    }
+    signal_processing_handle_t h{};
+    if (Pexa2310_init(&h, list, uint32_t(fc.n), fc.kind) != 0) {
+        state.SkipWithError("init failed");
+        return;
+    }
+    Pexa2310_setDv(&h, fc.kind == 0 ? 0.812794f : 0.09753528f);
+    Pexa2310_setRd(&h, fc.kind == 0 ? 7.957747f : 0.0f);
+    Pexa2310_setRm(&h, fc.kind == 0 ? 0.12062f : 0.0f);
+    Pexa2310_setRu(&h, fc.kind == 0 ? 50.0f : 0.0f);
+    Pexa2310_setDr(&h, fc.kind == 3 ? 0.6f : 0.0f);
+    Pexa2310_setRangeScale(&h, 1.0f);
+    Pexa2310_setRangeOffset(&h, 0.0f);
+    Pexa2310_setThresholdAlpha(&h, 316.22775f);
+    if (fc.multi) {
+        for (uint32_t k = 1; k <= 3; ++k) {
+            Pexa2310_setVelocityOutput(&h, k, 1.0f, 50.0f * float(k), k);
+            Pexa2310_setQualityOutput(&h, k, 0.0f, 200.0f);
+            Pexa2310_setTargetListOutputActive(&h, k, 1);
+        }
+    }
+    for (auto _ : state) {
+        for (int c = 0; c < fc.channels; ++c)
+            std::memcpy(work[c].data(), raw[c].data(), sizeof(iqSample_t) * Pexa2310_MAX_FFT_SIZE);
+        const int rc = fc.multi ? Pexa2310_signalProcessingMulti(&h) : Pexa2310_signalProcessing(&h);
+        const int rt = fc.multi ? Pexa2310_build_target_list_multi(&h) : Pexa2310_build_target_list(&h);
+        if (rc != 0 || rt != 0) {
+            state.SkipWithError("frame failed");
+            break;
+        }
+        benchmark::DoNotOptimize(h.detection);
+    }
+    Pexa2310_exit(&h);
+}
+
+std::string frameName(const FrameCase &fc)
+{
+    return std::string(fc.name) + "/N:" + std::to_string(fc.n);
+}
+
 std::string name(const char *stage, int n, Kind kind)
 {
     return std::string(stage) + "/N:" + std::to_string(n) + "/" + kKindName[kind];
@@ -115,6 +201,8 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(name("fft_only", n, kind).c_str(), fftOnly, n, kind)->Unit(benchmark::kMicrosecond);
         }
     }
+    for (const FrameCase &fc : kFrames)
+        benchmark::RegisterBenchmark(frameName(fc).c_str(), fullFrame, fc)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -140,6 +228,15 @@ int main(int argc, char **argv)
             }
             std::printf("\n");
         }
+    }
+    std::printf("\n%-22s %12s %12s %14s\n", "frame", "frame us", "fft us", "frame/fft");
+    for (const FrameCase &fc : kFrames) {
+        const auto c = reporter.microseconds.find(frameName(fc));
+        const auto f = reporter.microseconds.find(name("fft_only", fc.n, Random));
+        if (c == reporter.microseconds.end() || f == reporter.microseconds.end())
+            continue;
+        std::printf("%-22s %12.2f %12.2f %14.2f\n", frameName(fc).c_str(), c->second, f->second,
+                    c->second / f->second);
     }
     return flatOk ? 0 : 1;
 }

@@ -169,16 +169,27 @@ static void zero_target(tp_target_list_t *t)
     t->angle = 0.0f;
 }
 
+/* Checks of a single-target statistic. Returns 1 when it is answered
+ * already: an error in *rc, or the zero target of an empty list. */
+static int single_answered(const detection_context_t *c, uint32_t output, tp_target_list_t *target,
+                           const output_record_t **o, sint32_t *rc)
+{
+    *rc = stat_output(c, output, target, o);
+    if (*rc != 0)
+        return 1;
+    if ((*o)->target_count == 0) {
+        zero_target(target);
+        return 1;
+    }
+    return 0;
+}
+
 sint32_t output_get_strongest_target(const detection_context_t *c, uint32_t output, tp_target_list_t *target)
 {
     const output_record_t *o;
-    const sint32_t rc = stat_output(c, output, target, &o);
-    if (rc != 0)
+    sint32_t rc;
+    if (single_answered(c, output, target, &o, &rc))
         return rc;
-    if (o->target_count == 0) {
-        zero_target(target);
-        return 0;
-    }
     uint32_t best = 0;
     float32_t best_signal = 0.0f;
     for (uint32_t i = 0; i < o->target_count; ++i) {
@@ -261,13 +272,9 @@ static const tp_target_list_t *last_within(const output_record_t *o, target_fiel
 static sint32_t median_target(detection_context_t *c, uint32_t output, tp_target_list_t *target, target_field_t f)
 {
     const output_record_t *o;
-    const sint32_t rc = stat_output(c, output, target, &o);
-    if (rc != 0)
+    sint32_t rc;
+    if (single_answered(c, output, target, &o, &rc))
         return rc;
-    if (o->target_count == 0) {
-        zero_target(target);
-        return 0;
-    }
     for (uint32_t i = 0; i < o->target_count; ++i)
         c->scratch[i] = field_of(&o->targets[i], f);
     if (sort_float(c->scratch, o->target_count) != 0)
@@ -289,13 +296,9 @@ sint32_t output_get_median_velocity_target(detection_context_t *c, uint32_t outp
 static sint32_t range_extreme(const detection_context_t *c, uint32_t output, tp_target_list_t *target, int largest)
 {
     const output_record_t *o;
-    const sint32_t rc = stat_output(c, output, target, &o);
-    if (rc != 0)
+    sint32_t rc;
+    if (single_answered(c, output, target, &o, &rc))
         return rc;
-    if (o->target_count == 0) {
-        zero_target(target);
-        return 0;
-    }
     float32_t extreme = o->targets[0].range;
     for (uint32_t i = 1; i < o->target_count; ++i) {
         const float32_t r = o->targets[i].range;
@@ -316,40 +319,32 @@ sint32_t output_get_farthest_target(detection_context_t *c, uint32_t output, tp_
     return range_extreme(c, output, target, 1);
 }
 
-sint32_t output_get_slowest_target(detection_context_t *c, uint32_t output, tp_target_list_t *target)
+/* Slowest: a later target wins unless it is faster by e; fastest: only
+ * when it is faster by e. */
+static sint32_t speed_extreme(const detection_context_t *c, uint32_t output, tp_target_list_t *target, int fastest)
 {
     const output_record_t *o;
-    const sint32_t rc = stat_output(c, output, target, &o);
-    if (rc != 0)
+    sint32_t rc;
+    if (single_answered(c, output, target, &o, &rc))
         return rc;
-    if (o->target_count == 0) {
-        zero_target(target);
-        return 0;
-    }
     uint32_t best = 0;
-    for (uint32_t i = 1; i < o->target_count; ++i)
-        if (!dsp_exceeds(fabsf(o->targets[i].velocity), fabsf(o->targets[best].velocity)))
+    for (uint32_t i = 1; i < o->target_count; ++i) {
+        const int faster = dsp_exceeds(fabsf(o->targets[i].velocity), fabsf(o->targets[best].velocity));
+        if (fastest ? faster : !faster)
             best = i;
+    }
     *target = o->targets[best];
     return 0;
 }
 
+sint32_t output_get_slowest_target(detection_context_t *c, uint32_t output, tp_target_list_t *target)
+{
+    return speed_extreme(c, output, target, 0);
+}
+
 sint32_t output_get_fastest_target(detection_context_t *c, uint32_t output, tp_target_list_t *target)
 {
-    const output_record_t *o;
-    const sint32_t rc = stat_output(c, output, target, &o);
-    if (rc != 0)
-        return rc;
-    if (o->target_count == 0) {
-        zero_target(target);
-        return 0;
-    }
-    uint32_t best = 0;
-    for (uint32_t i = 1; i < o->target_count; ++i)
-        if (dsp_exceeds(fabsf(o->targets[i].velocity), fabsf(o->targets[best].velocity)))
-            best = i;
-    *target = o->targets[best];
-    return 0;
+    return speed_extreme(c, output, target, 1);
 }
 
 /* --- mounting corrections ------------------------------------------------- */
@@ -400,7 +395,8 @@ sint32_t correction_set(detection_context_t *c, uint16_t mode1, uint16_t mode2, 
                         float32_t height1, float32_t height2)
 {
     if (!c || mode1 > 2 || mode2 > 2 || !accepted(angle1, 0.0f, DSP_CORRECTION_ANGLE_MAX)
-        || !accepted(angle2, 0.0f, DSP_CORRECTION_ANGLE_MAX) || !accepted(height1, 0.0f, DSP_CORRECTION_HEIGHT_MAX)
+        || !accepted(angle2, 0.0f, DSP_CORRECTION_ANGLE_MAX)
+        || !accepted(height1, 0.0f, DSP_CORRECTION_HEIGHT_MAX)
         || !accepted(height2, 0.0f, DSP_CORRECTION_HEIGHT_MAX))
         return 1;
     correction_settings_t *s = &c->corrections;
@@ -414,54 +410,27 @@ sint32_t correction_set(detection_context_t *c, uint16_t mode1, uint16_t mode2, 
     return 0;
 }
 
-sint32_t correction_set_mode1(detection_context_t *c, uint16_t mode)
-{
-    if (!c || mode > 2)
-        return 1;
-    c->corrections.mode1 = mode;
-    return 0;
-}
+/* One correction setting: refused (1) for a null context or a value
+ * outside its range. */
+#define CORRECTION_SETTER(name, type, valid, store)          \
+    sint32_t name(detection_context_t *c, type value)       \
+    {                                                       \
+        if (!c || !(valid))                                 \
+            return 1;                                       \
+        store;                                              \
+        return 0;                                           \
+    }
 
-sint32_t correction_set_mode2(detection_context_t *c, uint16_t mode)
-{
-    if (!c || mode > 2)
-        return 1;
-    c->corrections.mode2 = mode;
-    return 0;
-}
+#define ANGLE_OK(v)  accepted(v, 0.0f, DSP_CORRECTION_ANGLE_MAX)
+#define HEIGHT_OK(v) accepted(v, 0.0f, DSP_CORRECTION_HEIGHT_MAX)
 
-sint32_t correction_set_angle1(detection_context_t *c, float32_t angle)
-{
-    if (!c || !accepted(angle, 0.0f, DSP_CORRECTION_ANGLE_MAX))
-        return 1;
-    c->corrections.angle1 = angle;
-    return 0;
-}
-
-sint32_t correction_set_angle2(detection_context_t *c, float32_t angle)
-{
-    if (!c || !accepted(angle, 0.0f, DSP_CORRECTION_ANGLE_MAX))
-        return 1;
-    c->corrections.angle2 = angle;
-    c->corrections.factor2 = factor_of(angle);
-    return 0;
-}
-
-sint32_t correction_set_height1(detection_context_t *c, float32_t height)
-{
-    if (!c || !accepted(height, 0.0f, DSP_CORRECTION_HEIGHT_MAX))
-        return 1;
-    c->corrections.height1 = height;
-    return 0;
-}
-
-sint32_t correction_set_height2(detection_context_t *c, float32_t height)
-{
-    if (!c || !accepted(height, 0.0f, DSP_CORRECTION_HEIGHT_MAX))
-        return 1;
-    c->corrections.height2 = height;
-    return 0;
-}
+CORRECTION_SETTER(correction_set_mode1, uint16_t, value <= 2, c->corrections.mode1 = value)
+CORRECTION_SETTER(correction_set_mode2, uint16_t, value <= 2, c->corrections.mode2 = value)
+CORRECTION_SETTER(correction_set_angle1, float32_t, ANGLE_OK(value), c->corrections.angle1 = value)
+CORRECTION_SETTER(correction_set_angle2, float32_t, ANGLE_OK(value),
+                  (c->corrections.angle2 = value, c->corrections.factor2 = factor_of(value)))
+CORRECTION_SETTER(correction_set_height1, float32_t, HEIGHT_OK(value), c->corrections.height1 = value)
+CORRECTION_SETTER(correction_set_height2, float32_t, HEIGHT_OK(value), c->corrections.height2 = value)
 
 sint32_t correction_apply(const detection_context_t *c, float32_t range, float32_t *velocity, int with_group2)
 {

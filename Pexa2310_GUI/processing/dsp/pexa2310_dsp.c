@@ -274,6 +274,12 @@ static void refresh_output_copies(const signal_processing_handle_t *h)
     }
 }
 
+/* Kinds 4 and 5 carry no targets: a build only refreshes the copies. */
+static int builds_nothing(uint32_t kind)
+{
+    return kind == Pexa_2310_MODULATION_TOGGLE_TX_DATA || kind == Pexa_2310_MODULATION_MEASUREMENT_CW;
+}
+
 sint32_t Pexa2310_build_target_list(signal_processing_handle_t *h)
 {
     if (!h)
@@ -299,11 +305,9 @@ sint32_t Pexa2310_build_target_list(signal_processing_handle_t *h)
         if (target_list_build_interpolated(ctx, h->n) != 0)
             return Pexa2310_ERROR_BUILD_TARGET_LIST;
         break;
-    case Pexa_2310_MODULATION_TOGGLE_TX_DATA:
-    case Pexa_2310_MODULATION_MEASUREMENT_CW:
-        break;
     default:
-        return Pexa2310_ERROR_KIND_OF_MODULATION;
+        if (!builds_nothing(h->modulation))
+            return Pexa2310_ERROR_KIND_OF_MODULATION;
     }
     refresh_output_copies(h);
     return Pexa2310_OK;
@@ -313,17 +317,11 @@ sint32_t Pexa2310_build_target_list_multi(signal_processing_handle_t *h)
 {
     if (!h)
         return Pexa2310_ERROR_MEMORY;
-    switch (h->modulation) {
-    case Pexa_2310_MODULATION_CW: {
+    if (h->modulation == Pexa_2310_MODULATION_CW) {
         const sint32_t r = target_list_build_multi(h->detection, h->n);
         if (r != 0)
             return map_code(r, k_multi_codes, COUNT_OF(k_multi_codes), MULTI_CODE_ABOVE);
-        break;
-    }
-    case Pexa_2310_MODULATION_TOGGLE_TX_DATA:
-    case Pexa_2310_MODULATION_MEASUREMENT_CW:
-        break;
-    default:
+    } else if (!builds_nothing(h->modulation)) {
         return Pexa2310_ERROR_KIND_OF_MODULATION;
     }
     refresh_output_copies(h);
@@ -423,24 +421,25 @@ sint32_t Pexa2310_get_mean_target(signal_processing_handle_t *h, uint32_t output
     return output_get_mean_target(h->detection, output, velocity, range, signal, angle) == 0 ? Pexa2310_OK : 12408;
 }
 
-sint32_t Pexa2310_get_mean_range(signal_processing_handle_t *h, uint32_t output, float32_t *range)
+typedef sint32_t (*mean_fn)(const detection_context_t *, uint32_t, float32_t *);
+
+static sint32_t mean_value(signal_processing_handle_t *h, uint32_t output, float32_t *value, mean_fn fn)
 {
-    if (!h || !range)
+    if (!h || !value)
         return Pexa2310_ERROR_MEMORY;
     if (!valid_output(output))
         return Pexa2310_ERROR_PARAMETER;
-    return output_get_mean_range(h->detection, output, range) == 0 ? Pexa2310_OK
-                                                                   : Pexa2310_ERROR_TARGET_POST_PROCESSING;
+    return fn(h->detection, output, value) == 0 ? Pexa2310_OK : Pexa2310_ERROR_TARGET_POST_PROCESSING;
+}
+
+sint32_t Pexa2310_get_mean_range(signal_processing_handle_t *h, uint32_t output, float32_t *range)
+{
+    return mean_value(h, output, range, output_get_mean_range);
 }
 
 sint32_t Pexa2310_get_mean_velocity(signal_processing_handle_t *h, uint32_t output, float32_t *velocity)
 {
-    if (!h || !velocity)
-        return Pexa2310_ERROR_MEMORY;
-    if (!valid_output(output))
-        return Pexa2310_ERROR_PARAMETER;
-    return output_get_mean_velocity(h->detection, output, velocity) == 0 ? Pexa2310_OK
-                                                                         : Pexa2310_ERROR_TARGET_POST_PROCESSING;
+    return mean_value(h, output, velocity, output_get_mean_velocity);
 }
 
 sint32_t Pexa2310_get_threshold_array(signal_processing_handle_t *h, const float32_t **threshold,
