@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int frameCount = 10000;
+// PEXA_BENCH_FRAMES overrides the count where the temporary folder is short of space.
+int frameCount = 10000;
 std::unique_ptr<QTemporaryDir> folder;
 QString logName;
 
@@ -78,7 +79,7 @@ void BM_StepRawFrames(benchmark::State &state)
     QObject::connect(engine.get(), &Pexa2310_playBack::signalPlaybackError, [&errors](uint) { ++errors; });
     auto out = std::make_unique<streamingRawIQ_t>();
 
-    double openSeconds = 0;
+    double openSeconds = 0, stepSeconds = 0;
     for (auto _ : state) {
         const QByteArray oldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(folder->path()));   // the spool goes there too
@@ -87,17 +88,21 @@ void BM_StepRawFrames(benchmark::State &state)
         engine->slotPlaybackOpenFile(logName);
         openSeconds = double(opening.nsecsElapsed()) * 1e-9;
         qputenv("TMPDIR", oldTmp);
+        QElapsedTimer stepping;
+        stepping.start();
         for (int i = 0; i < frameCount; ++i) {
             engine->slotPlaybackGetNextFrame();
             quint32 length = sizeof *out;
             ring.read(out.get(), length);   // what the processing thread would take
         }
+        stepSeconds = double(stepping.nsecsElapsed()) * 1e-9;
         engine->slotPlaybackDialogClosed();
     }
     if (errors > 0)
         state.SkipWithError("playback reported errors");
     state.counters["frames/s"] = benchmark::Counter(double(frameCount), benchmark::Counter::kIsRate);
     state.counters["open_s"] = openSeconds;   // the indexing pass, part of the time above
+    state.counters["step_frames/s"] = stepSeconds > 0 ? double(frameCount) / stepSeconds : 0.0;   // steps alone
     state.counters["peak_memory_MB"] = peakMemoryMB();
     state.counters["log_MB"] = double(QFileInfo(logName).size()) / (1024.0 * 1024.0);
 }
@@ -110,6 +115,10 @@ BENCHMARK(BM_StepRawFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTim
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    bool ok = false;
+    const int frames = qEnvironmentVariableIntValue("PEXA_BENCH_FRAMES", &ok);
+    if (ok && frames > 0)
+        frameCount = frames;
     QLoggingCategory::setFilterRules(QStringLiteral("pexa.recording.debug=false"));
     folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pexa-bench-XXXXXX"));
     if (!folder->isValid())

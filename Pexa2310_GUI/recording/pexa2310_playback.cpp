@@ -63,6 +63,8 @@ Pexa2310_playBack::Pexa2310_playBack(QThread *thread, qRingBuffer *rs232Ring)
         moveToThread(thread);
     } else {
         m_ownThread.setObjectName(QStringLiteral("threadPlayback"));
+        // The timer stops in its own thread as that thread ends (destructor).
+        connect(&m_ownThread, &QThread::finished, m_timer, &QTimer::stop, Qt::DirectConnection);
         m_ownThread.start(QThread::HighestPriority);
         moveToThread(&m_ownThread);
     }
@@ -71,10 +73,10 @@ Pexa2310_playBack::Pexa2310_playBack(QThread *thread, qRingBuffer *rs232Ring)
 Pexa2310_playBack::~Pexa2310_playBack()
 {
     QThread *home = thread();
-    if (home && home != QThread::currentThread() && home->isRunning())
-        QMetaObject::invokeMethod(m_timer, "stop", Qt::BlockingQueuedConnection);
-    else if (home == QThread::currentThread())
+    if (home == QThread::currentThread())
         m_timer->stop();
+    else if (home && home != &m_ownThread && home->isRunning())
+        QMetaObject::invokeMethod(m_timer, "stop", Qt::BlockingQueuedConnection);
     if (m_ownThread.isRunning()) {
         m_ownThread.quit();
         if (!m_ownThread.wait(100)) {

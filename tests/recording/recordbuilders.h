@@ -88,6 +88,20 @@ inline streamingRangeList_t rangeList(float rangeMm, float temperature)
     return r;
 }
 
+// Points the temporary folder (QDir::tempPath) at another folder, for
+// recordings and playback spools, until it is destroyed.
+class TempFolderOverride
+{
+public:
+    TempFolderOverride() : m_old(qgetenv("TMPDIR")) {}
+    explicit TempFolderOverride(const QString &folder) : TempFolderOverride() { set(folder); }
+    ~TempFolderOverride() { qputenv("TMPDIR", m_old); }
+    void set(const QString &folder) { qputenv("TMPDIR", QFile::encodeName(folder)); }
+
+private:
+    const QByteArray m_old;
+};
+
 inline QByteArray readFile(const QString &name)
 {
     QFile f(name);

@@ -32,16 +32,15 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_oldTmp;
+    std::unique_ptr<TempFolderOverride> m_tempFolder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
 };
 
 void TestParameterFile::init()
 {
-    m_oldTmp = qgetenv("TMPDIR");
     m_tmp.reset(new QTemporaryDir);
     QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("temp")));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath(QStringLiteral("temp"))));
+    m_tempFolder.reset(new TempFolderOverride(m_tmp->filePath(QStringLiteral("temp"))));
     m_dialogs.reset(new ScriptedDialogs);
     SeamRecorderPrompts::install();
 }
@@ -50,7 +49,7 @@ void TestParameterFile::cleanup()
 {
     RecorderPrompts::install(nullptr);
     m_dialogs.reset();
-    qputenv("TMPDIR", m_oldTmp);
+    m_tempFolder.reset();
     m_tmp.reset();
 }
 

@@ -148,11 +148,11 @@ void TestPlayback::replaysRecordedLogByteIdentical()
     QFETCH(quint32, modulationPlayed);
 
     // A log as the recorder writes it, one record of each recorded type.
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
     Pexa2310_recording recorder;
-    recorder.createRecordFiles(product);
-    qputenv("TMPDIR", oldTmp);
+    {
+        const TempFolderOverride temp(m_tmp->path());
+        recorder.createRecordFiles(product);
+    }
     QVERIFY(recorder.isOpen());
     recorder.writeStringElement("Channel", "ActiveChannel", "3");
     recorder.writeStringElement("ThresholdAlpha", "ActiveThresholdAlpha", "12.3457");

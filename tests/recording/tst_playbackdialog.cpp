@@ -236,13 +236,13 @@ void TestPlaybackDialog::realDialogsOfTheOpenButton()
 
 void TestPlaybackDialog::realRecordToFileDialogAddsTheSuffix()
 {
-    const QByteArray oldTmp = qgetenv("TMPDIR");
     QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("temp")));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath(QStringLiteral("temp"))));
     SeamRecorderPrompts::install();
     Pexa2310_recording recorder;
-    recorder.createRecordFiles(QStringLiteral("2310"));
-    qputenv("TMPDIR", oldTmp);
+    {
+        const TempFolderOverride temp(m_tmp->filePath(QStringLiteral("temp")));
+        recorder.createRecordFiles(QStringLiteral("2310"));
+    }
     QVERIFY(recorder.isOpen());
     const streamingRangeList_t range = rangeList(1.0f, 2.0f);
     recorder.writeRangeCsv(&range);

@@ -1,26 +1,84 @@
-// Playback engine in a thread of its own, driven by queued calls as the
-// dialog drives it, while this thread reads the ring like the processing
-// thread does.
+// Playback engine in another thread, driven by queued calls as the dialog
+// drives it, while this thread reads the ring like the processing thread
+// does; and the thread the engine starts when it is given none.
 #include "pexa2310_playback.h"
 #include "qringbuffer.h"
 #include "recordbuilders.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 
 using namespace records;
+
+namespace {
+
+// A thread started as the serial thread is: running its event loop, with
+// the start handed over through a std::promise so ThreadSanitizer sees it.
+class EventThread
+{
+public:
+    bool start()
+    {
+        std::promise<void> running;
+        QObject::connect(&m_thread, &QThread::started, &m_thread, [&running] { running.set_value(); },
+                         Qt::DirectConnection);
+        m_thread.start();
+        return running.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    }
+    ~EventThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QThread *get() { return &m_thread; }
+
+private:
+    QThread m_thread;
+};
+
+// Returns once the thread's event loop is about to sleep. Qt is not built
+// for ThreadSanitizer: a call queued to a busy thread reaches it through
+// locks TSan cannot see, one queued to a sleeping thread through the
+// dispatcher's wake-up descriptor, which it sees.
+bool waitUntilIdle(QThread *thread)
+{
+    QAbstractEventDispatcher *dispatcher = thread->eventDispatcher();
+    if (!dispatcher)
+        return false;
+    struct Flag {
+        std::atomic<bool> set{false};
+        std::promise<void> idle;
+    };
+    auto flag = std::make_shared<Flag>();
+    const QMetaObject::Connection c =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [flag] {
+            if (!flag->set.exchange(true))
+                flag->idle.set_value();
+        });
+    dispatcher->wakeUp();   // one more pass, in case it sleeps already
+    const bool idle = flag->idle.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    QObject::disconnect(c);
+    return idle;
+}
+
+} // namespace
 
 class TestPlaybackThread : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void timedPlaybackFromItsOwnThread();
+    void timedPlaybackInTheSerialThread();
+    void ownThreadStartsAndEnds();
 };
 
-void TestPlaybackThread::timedPlaybackFromItsOwnThread()
+void TestPlaybackThread::timedPlaybackInTheSerialThread()
 {
     QTemporaryDir tmp;
     QString children = QStringLiteral("    <ProductInformation ProductCode=\"2340\"/>\n");
@@ -36,9 +94,11 @@ void TestPlaybackThread::timedPlaybackFromItsOwnThread()
     const QString log = tmp.filePath(QStringLiteral("threaded.log"));
     QVERIFY(writeFile(log, "<Recording date=\"x\">\n" + children.toUtf8() + "</Recording>\n"));
 
+    EventThread serialThread;
+    QVERIFY(serialThread.start());
     qRingBuffer ring(Pexa2310_RS232_RING_CAPACITY);
-    auto engine = std::make_unique<Pexa2310_playBack>(nullptr, &ring);
-    QVERIFY(engine->thread() != QThread::currentThread());
+    auto engine = std::make_unique<Pexa2310_playBack>(serialThread.get(), &ring);
+    QCOMPARE(engine->thread(), serialThread.get());
 
     QList<uint> errors;
     QList<int> products;
@@ -48,6 +108,7 @@ void TestPlaybackThread::timedPlaybackFromItsOwnThread()
     connect(engine.get(), &Pexa2310_playBack::signalSetupProduct, &receiver, [&](int p) { products << p; });
     connect(engine.get(), &Pexa2310_playBack::signalNewFileOpen, &receiver, [&] { ++opened; });
 
+    QVERIFY(waitUntilIdle(engine->thread()));
     QMetaObject::invokeMethod(engine.get(), "slotPlaybackOpenFile", Qt::QueuedConnection, Q_ARG(QString, log));
     QTRY_COMPARE(opened, 1);
     QCOMPARE(products, QList<int>{2340});
@@ -64,6 +125,7 @@ void TestPlaybackThread::timedPlaybackFromItsOwnThread()
         }
         return !errors.isEmpty();
     };
+    QVERIFY(waitUntilIdle(engine->thread()));
     QMetaObject::invokeMethod(engine.get(), "slotPlaybackPlay", Qt::QueuedConnection, Q_ARG(int, 0));
     QTRY_VERIFY_WITH_TIMEOUT(drain(), 20000);
     drain();
@@ -72,12 +134,33 @@ void TestPlaybackThread::timedPlaybackFromItsOwnThread()
     QVERIFY(played == expected);
     QCOMPARE(engine->actualFrameNumber(), 51);
 
-    // Played again from the start, then destroyed while its timer runs.
+    // Played again: past the last frame it starts over (rewind) and stops at
+    // the same frame; the destructor stops the timer in the engine's thread.
     errors.clear();
+    int rewinds = 0;
+    connect(engine.get(), &Pexa2310_playBack::signalPlaybackRewind, &receiver, [&] { ++rewinds; });
+    QVERIFY(waitUntilIdle(engine->thread()));
     QMetaObject::invokeMethod(engine.get(), "slotPlaybackPlay", Qt::QueuedConnection, Q_ARG(int, 1));
-    QTRY_VERIFY(ring.bytesStored() > 0);
-    // Destroyed while its timer may still run.
+    QTRY_VERIFY_WITH_TIMEOUT(drain(), 20000);
+    drain();
+    QCOMPARE(errors, QList<uint>{1});
+    QCOMPARE(rewinds, 1);
+    QCOMPARE(played, expected + expected);
+    QVERIFY(waitUntilIdle(engine->thread()));
     engine.reset();
+    QVERIFY(serialThread.get()->isRunning());
+}
+
+void TestPlaybackThread::ownThreadStartsAndEnds()
+{
+    qRingBuffer ring(Pexa2310_RS232_RING_CAPACITY);
+    auto engine = std::make_unique<Pexa2310_playBack>(nullptr, &ring);
+    QThread *own = engine->thread();
+    QVERIFY(own != QThread::currentThread());
+    QVERIFY(own->isRunning());
+    QCOMPARE(own->objectName(), QStringLiteral("threadPlayback"));
+    QCOMPARE(own->priority(), QThread::HighestPriority);
+    engine.reset();   // quits and joins its thread
 }
 
 QTEST_GUILESS_MAIN(TestPlaybackThread)

@@ -68,18 +68,17 @@ private:
     QString tempFiles() const;
 
     std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_oldTmp;
+    std::unique_ptr<TempFolderOverride> m_tempFolder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
 };
 
 void TestRecorder::init()
 {
-    m_oldTmp = qgetenv("TMPDIR");
     m_tmp.reset(new QTemporaryDir);
     QVERIFY(m_tmp->isValid());
     QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("temp")));
     QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("out")));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath(QStringLiteral("temp"))));
+    m_tempFolder.reset(new TempFolderOverride(m_tmp->filePath(QStringLiteral("temp"))));
     m_dialogs.reset(new ScriptedDialogs);
     SeamRecorderPrompts::install();
 }
@@ -88,7 +87,7 @@ void TestRecorder::cleanup()
 {
     RecorderPrompts::install(nullptr);
     m_dialogs.reset();
-    qputenv("TMPDIR", m_oldTmp);
+    m_tempFolder.reset();
     m_tmp.reset();
 }
 
@@ -242,7 +241,7 @@ void TestRecorder::finishMovesEveryFileNextToTheLog()
     QFETCH(QString, stem);
     QVERIFY(QDir(m_tmp->path()).mkpath(tempFolder));
     QVERIFY(QDir(m_tmp->path()).mkpath(QStringLiteral("out/x.logs")));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath(tempFolder)));
+    m_tempFolder->set(m_tmp->filePath(tempFolder));
 
     Pexa2310_recording r;
     startRecording(r);
@@ -388,7 +387,7 @@ void TestRecorder::uncreatableLogLeavesRecorderClosed()
 {
     QFETCH(QString, tempFolder);
     QVERIFY(writeFile(m_tmp->filePath(QStringLiteral("plain")), "x"));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->filePath(tempFolder)));
+    m_tempFolder->set(m_tmp->filePath(tempFolder));
     Pexa2310_recording r;
     r.createRecordFiles(QStringLiteral("2310"));
     QVERIFY(!r.isOpen());

@@ -56,15 +56,14 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_oldTmp;
+    std::unique_ptr<TempFolderOverride> m_tempFolder;
     std::unique_ptr<Pexa2310_recording> m_recorder;
 };
 
 void TestRecordingCsv::init()
 {
-    m_oldTmp = qgetenv("TMPDIR");
     m_tmp.reset(new QTemporaryDir);
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+    m_tempFolder.reset(new TempFolderOverride(m_tmp->path()));
     m_recorder.reset(new Pexa2310_recording);
     m_recorder->createRecordFiles(QStringLiteral("2310"));
     QVERIFY(m_recorder->isOpen());
@@ -73,7 +72,7 @@ void TestRecordingCsv::init()
 void TestRecordingCsv::cleanup()
 {
     m_recorder.reset();
-    qputenv("TMPDIR", m_oldTmp);
+    m_tempFolder.reset();
     m_tmp.reset();
 }
 
