@@ -13,6 +13,7 @@
 
 #include <QUdpSocket>
 
+#include <condition_variable>
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcProcessing, "pexa.processing")
@@ -78,8 +79,25 @@ Pexa2310_Thread_Processing::Pexa2310_Thread_Processing(QObject *parent, qRingBuf
     m_logStream.setDevice(&m_logFile);
     m_logStream.setCodec("UTF-8");
 
+    // Wait until the slot thread runs its event loop, through a lock that
+    // ThreadSanitizer sees (Qt's own hand-over at start is invisible to it).
     m_slotThread.setObjectName(QStringLiteral("Pexa2310_Thread_Processing slots"));
+    std::mutex startLock;
+    std::condition_variable startSignal;
+    bool slotThreadRunning = false;
+    const QMetaObject::Connection started = connect(&m_slotThread, &QThread::started, &m_slotThread, [&] {
+        std::lock_guard<std::mutex> locker(startLock);
+        slotThreadRunning = true;
+        startSignal.notify_one();
+    }, Qt::DirectConnection);
+    // The last thing the slot thread does passes the exit fence (see the destructor).
+    connect(&m_slotThread, &QThread::finished, &m_slotThread, [this] { passExitFence(); }, Qt::DirectConnection);
     m_slotThread.start(QThread::InheritPriority);
+    {
+        std::unique_lock<std::mutex> locker(startLock);
+        startSignal.wait(locker, [&] { return slotThreadRunning; });
+    }
+    disconnect(started);
     moveToThread(&m_slotThread);
 }
 
@@ -91,6 +109,10 @@ Pexa2310_Thread_Processing::~Pexa2310_Thread_Processing()
     wait();
     m_slotThread.quit();
     m_slotThread.wait();
+    // Both threads passed the fence last; passing it here orders everything
+    // they did before the teardown, also for ThreadSanitizer, which does not
+    // see Qt's own hand-over in wait().
+    passExitFence();
 
     if (m_library)
         Pexa2310_exit(m_library);
@@ -216,7 +238,7 @@ Pexa2310_Thread_Processing::Counters Pexa2310_Thread_Processing::counters() cons
 
 bool Pexa2310_Thread_Processing::isSecondBufferProduct() const
 {
-    switch (m_productCode.load()) {
+    switch (m_recordProduct) {
     case Pexa_8630: case Pexa_8640: case Pexa_8650: case Pexa_8660:
     case Pexa_8670: case Pexa_8680: case Pexa_8710: case Pexa_8830:
         return true;
@@ -242,6 +264,12 @@ void Pexa2310_Thread_Processing::run()
     m_udpSocket->close();
     delete m_udpSocket;
     m_udpSocket = nullptr;
+    passExitFence();
+}
+
+void Pexa2310_Thread_Processing::passExitFence()
+{
+    std::lock_guard<std::mutex> locker(m_exitFence);
 }
 
 // One pass of the loop: the type word, the state filter, the record.
@@ -261,6 +289,7 @@ void Pexa2310_Thread_Processing::takeRecord()
         return;
     }
     ++m_recordsAccepted;
+    m_recordProduct = m_productCode.load();   // one product for the whole record
     std::memset(m_processed.get(), 0, sizeof(processedData_t));
     if (handleRecord(type))
         putPlotRecord(type >= 1 && type <= 3 ? "streaming state target list : error putting ringbuffer"
@@ -282,6 +311,23 @@ bool Pexa2310_Thread_Processing::readPayload(void *destination, quint32 length, 
     return false;
 }
 
+// The payload, unless more than backlog bytes wait (the record is dropped
+// with the whole ring) or it cannot be read whole (the ring is cleared too).
+bool Pexa2310_Thread_Processing::readPayloadOrClear(void *destination, quint32 length, quint64 backlog,
+                                                    const char *message)
+{
+    if (m_rs232Ring->bytesStored() > backlog) {
+        qCDebug(lcProcessing) << message;
+        clearRs232Ring();
+        return false;
+    }
+    if (!readPayload(destination, length, message)) {
+        clearRs232Ring();
+        return false;
+    }
+    return true;
+}
+
 // Handles one accepted record; true when its processed record goes to the
 // plot ring. A record that could not be read whole goes nowhere.
 bool Pexa2310_Thread_Processing::handleRecord(quint32 type)
@@ -291,18 +337,11 @@ bool Pexa2310_Thread_Processing::handleRecord(quint32 type)
 
     switch (type) {
     case Pexa2310_STREAMING_TARGETLIST_UNFILTERED: {
-        static const char message[] = "Reading Error pRingBuffer_RS232: unfiltered target list";
         p.recordType = type;
         m_targetBuffer->recordType = type;
-        if (m_rs232Ring->bytesStored() > kTargetBacklog) {
-            qCDebug(lcProcessing) << message;
-            clearRs232Ring();
+        if (!readPayloadOrClear(&m_targetBuffer->payload, kTargetPayload, kTargetBacklog,
+                                "Reading Error pRingBuffer_RS232: unfiltered target list"))
             return false;
-        }
-        if (!readPayload(&m_targetBuffer->payload, kTargetPayload, message)) {
-            clearRs232Ring();
-            return false;
-        }
         p.targetListPayload = m_targetBuffer->payload;
         p.flagWord = m_targetBuffer->payload.noTargetsFlag;
         if (p.flagWord == 0) {
@@ -388,19 +427,12 @@ bool Pexa2310_Thread_Processing::handleRecord(quint32 type)
         return true;
 
     case Pexa2310_STREAMING_RANGE_LIST: {
-        static const char message[] = "Reading Error pRingBuffer_RS232: range list";
         p.recordType = type;
         m_rangeBuffer->recordType = type;
         // Processed only when nothing else waits behind it.
-        if (m_rs232Ring->bytesStored() > kRangePayload) {
-            qCDebug(lcProcessing) << message;
-            clearRs232Ring();
+        if (!readPayloadOrClear(m_rangeBuffer->values, kRangePayload, kRangePayload,
+                                "Reading Error pRingBuffer_RS232: range list"))
             return false;
-        }
-        if (!readPayload(m_rangeBuffer->values, kRangePayload, message)) {
-            clearRs232Ring();
-            return false;
-        }
         std::memcpy(p.rangeList, m_rangeBuffer->values, kRangePayload);
         recordFrame(type, m_rangeBuffer.get(), STREAMING_RECORD_RANGELIST_SIZE);
         handleRangeList();

@@ -153,11 +153,15 @@ private:
         OutputSettings outputs[3];
     };
 
+    // For the record in hand (run() only): 8630, 8640, 8650, 8660, 8670,
+    // 8680, 8710 and 8830 use the B buffers and the second set of fields.
     bool isSecondBufferProduct() const;
     Pexa2310_streamingState_t currentState();
     void clearRs232Ring();
     // Reads exactly length bytes; false (message logged) for fewer.
     bool readPayload(void *destination, quint32 length, const char *message);
+    bool readPayloadOrClear(void *destination, quint32 length, quint64 backlog, const char *message);
+    void passExitFence();
     void takeRecord();
     bool handleRecord(quint32 type);
     void putPlotRecord(const char *failureMessage);
@@ -178,6 +182,7 @@ private:
     float smooth(int filter, float value);
 
     // --- state (read by run(), set from the GUI thread) -----------------------
+    std::mutex m_exitFence;   // passed last by run(), by the slot thread and by the destructor
     std::mutex m_stateLock;
     DetectionConfiguration *m_detectionView;
     std::atomic<bool> m_running{true};
@@ -225,6 +230,7 @@ private:
     Pexa2310_recording *m_recorder = nullptr;
 
     std::atomic<int> m_productCode{-1};
+    int m_recordProduct = -1;   // run() only: the product code of the record in hand
     std::atomic<int> m_channel{-1};
 
     // --- broadcast ----------------------------------------------------------------

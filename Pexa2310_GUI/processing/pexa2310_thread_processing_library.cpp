@@ -20,6 +20,14 @@ float powerFactor(float dB)
     return std::pow(10.0f, dB / 10.0f);
 }
 
+// 10 log10(p) for a power value, 0 for 0; through logf, which is faster
+// than log10f (4096 values per frame).
+float decibel(float power)
+{
+    constexpr float kDecibelPerNeper = 4.3429448190325182f;   // 10 / ln 10
+    return power != 0.0f ? kDecibelPerNeper * std::log(power) : 0.0f;
+}
+
 uint32_t bounded(uint32_t count, uint32_t limit)
 {
     return count < limit ? count : limit;
@@ -423,7 +431,7 @@ void Pexa2310_Thread_Processing::processRawSignal(const streamingRawIQ_t *record
         p.rawSignalSecond = *record;
     } else {
         p.rawSignal = *record;
-        if (m_productCode.load() == Pexa_2440)
+        if (m_recordProduct == Pexa_2440)
             p.channelCount = record->channelCount;
     }
     p.sampleCount = samples;
@@ -435,7 +443,7 @@ void Pexa2310_Thread_Processing::processRawSignalKind02(const streamingRawIQ_t *
     for (uint32_t c = 0; c < m_channelsInUse; ++c)
         std::memcpy(m_channelTable[c], record->channel[c], sizeof(iqSample_t) * m_fftLength);
 
-    const bool multi = m_productCode.load() == Pexa_2440;
+    const bool multi = m_recordProduct == Pexa_2440;
     sint32_t rc = multi ? Pexa2310_signalProcessingMulti(m_library) : Pexa2310_signalProcessing(m_library);
     if (rc != Pexa2310_OK)
         qCCritical(lcProcessing) << "Pexa2310_signalProcessing Errorcode:" << rc;
@@ -472,11 +480,11 @@ void Pexa2310_Thread_Processing::fillLibraryResults(const streamingRawIQ_t *reco
     float32_t *threshold = second ? p.thresholdSecond_dB : p.threshold_dB;
     Pexa2310_get_spectrum(&values, &count);
     for (uint32_t i = 0; values && i < n; ++i)
-        spectrum[i] = values[i] != 0.0f ? 10.0f * std::log10(values[i]) : 0.0f;
+        spectrum[i] = decibel(values[i]);
     values = nullptr;
     Pexa2310_get_threshold(&values, &count);
     for (uint32_t i = 0; values && i < n; ++i)
-        threshold[i] = values[i] != 0.0f ? 10.0f * std::log10(values[i]) : 0.0f;
+        threshold[i] = decibel(values[i]);
 
     const tp_detection_list_t *detections = nullptr;
     count = 0;

@@ -1,6 +1,5 @@
 // A processing thread between two real rings, fed with synthetic records
-// written into the RS232 ring, and a relay that brings its signals into the
-// test thread (queued), where QSignalSpy can count them without a race.
+// written into the RS232 ring, with a log of every signal it emits.
 #ifndef PROCESSINGFIXTURE_H
 #define PROCESSINGFIXTURE_H
 
@@ -9,55 +8,73 @@
 #include "recordbuilders.h"
 
 #include <QObject>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <random>
 
-class ProcessingRelay : public QObject
+// The signals of the thread, noted where they are emitted (direct connection)
+// under a lock that ThreadSanitizer sees. A queued relay into the test thread
+// would hand over through Qt's event queue, which it cannot see.
+class SignalLog
 {
-    Q_OBJECT
-signals:
-    void newPlottingDataAvailable();
-    void number_of_detections(int count);
-    void signalRecordingAborted();
-    void signalProcessingInitialised(bool state);
-    void signalRangeDisplay(double, double, double, double, double);
-    void signalRangeList(double, double, double, double, double, double);
+public:
+    void add(QVariantList arguments)
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_calls.append(std::move(arguments));
+    }
+    int count() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return m_calls.size();
+    }
+    QVariantList at(int i) const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return m_calls.value(i);
+    }
+
+private:
+    mutable std::mutex m_lock;
+    QVector<QVariantList> m_calls;
 };
 
 struct ProcessingFixture {
     std::unique_ptr<qRingBuffer> rs232;
     std::unique_ptr<qRingBuffer> plot;
     std::unique_ptr<Pexa2310_Thread_Processing> thread;
-    std::unique_ptr<ProcessingRelay> relay;
-    std::unique_ptr<QSignalSpy> plotted, detections, initialised, rangeDisplay, rangeList, aborted;
+    std::unique_ptr<SignalLog> plotted, detections, initialised, rangeDisplay, rangeList, aborted;
 
     void start(quint32 plotCapacity = Pexa2310_PLOT_RING_CAPACITY)
     {
         rs232 = std::make_unique<qRingBuffer>(Pexa2310_RS232_RING_CAPACITY);
         plot = std::make_unique<qRingBuffer>(plotCapacity);
         thread = std::make_unique<Pexa2310_Thread_Processing>(nullptr, rs232.get(), plot.get(), nullptr);
-        relay = std::make_unique<ProcessingRelay>();
+        for (auto *log : {&plotted, &detections, &initialised, &rangeDisplay, &rangeList, &aborted})
+            *log = std::make_unique<SignalLog>();
         using T = Pexa2310_Thread_Processing;
-        using R = ProcessingRelay;
-        const auto q = Qt::QueuedConnection;
-        QObject::connect(thread.get(), &T::newPlottingDataAvailable, relay.get(), &R::newPlottingDataAvailable, q);
-        QObject::connect(thread.get(), &T::number_of_detections, relay.get(), &R::number_of_detections, q);
-        QObject::connect(thread.get(), &T::signalRecordingAborted, relay.get(), &R::signalRecordingAborted, q);
-        QObject::connect(thread.get(), &T::signalProcessingInitialised, relay.get(), &R::signalProcessingInitialised, q);
-        QObject::connect(thread.get(), &T::signalRangeDisplay, relay.get(), &R::signalRangeDisplay, q);
-        QObject::connect(thread.get(), &T::signalRangeList, relay.get(), &R::signalRangeList, q);
-        plotted = std::make_unique<QSignalSpy>(relay.get(), &R::newPlottingDataAvailable);
-        detections = std::make_unique<QSignalSpy>(relay.get(), &R::number_of_detections);
-        initialised = std::make_unique<QSignalSpy>(relay.get(), &R::signalProcessingInitialised);
-        rangeDisplay = std::make_unique<QSignalSpy>(relay.get(), &R::signalRangeDisplay);
-        rangeList = std::make_unique<QSignalSpy>(relay.get(), &R::signalRangeList);
-        aborted = std::make_unique<QSignalSpy>(relay.get(), &R::signalRecordingAborted);
+        const auto d = Qt::DirectConnection;
+        T *t = thread.get();
+        SignalLog *l = plotted.get();
+        QObject::connect(t, &T::newPlottingDataAvailable, t, [l] { l->add({}); }, d);
+        l = detections.get();
+        QObject::connect(t, &T::number_of_detections, t, [l](int n) { l->add({n}); }, d);
+        l = initialised.get();
+        QObject::connect(t, &T::signalProcessingInitialised, t, [l](bool on) { l->add({on}); }, d);
+        l = aborted.get();
+        QObject::connect(t, &T::signalRecordingAborted, t, [l] { l->add({}); }, d);
+        l = rangeDisplay.get();
+        QObject::connect(t, &T::signalRangeDisplay, t,
+                         [l](double a, double b, double c, double e, double g) { l->add({a, b, c, e, g}); }, d);
+        l = rangeList.get();
+        QObject::connect(t, &T::signalRangeList, t,
+                         [l](double a, double b, double c, double e, double g, double h) { l->add({a, b, c, e, g, h}); },
+                         d);
         thread->start();
     }
 
@@ -71,7 +88,6 @@ struct ProcessingFixture {
         rangeDisplay.reset();
         rangeList.reset();
         aborted.reset();
-        relay.reset();
         plot.reset();
         rs232.reset();
     }
@@ -92,7 +108,6 @@ struct ProcessingFixture {
                 return false;
             QTest::qWait(1);
         }
-        QCoreApplication::processEvents();   // deliver the queued signals of those records
         return thread->counters().recordsSeen == n;
     }
 

@@ -5,6 +5,7 @@
 #include "processingfixture.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace records;
@@ -79,29 +80,41 @@ void TestProcessingRace::parameterSlotsRaceFrames()
     t->slotSetSignalProcessingState(Pexa_2310_MODULATION_FSK, 1024);
     t->setState(Pexa2310_STREAMING_RAW_IQ);
 
+    // The parameter slots run in the slot thread, as queued calls from the
+    // views do; one queued start, then a loop there (a stream of queued calls
+    // would hand over through Qt's event queue, which TSan cannot see).
+    std::atomic<bool> slotsDone{false};
+    QMetaObject::invokeMethod(t, [t, &slotsDone] {
+        for (int i = 0; i < 400; ++i) {
+            t->slotSetThresholdAlpha_dB(20.0f + float(i % 10));
+            t->setRangeOutput(0.5f, 10.0f + float(i % 5), 1u);
+            t->setTargetListOutputActive(bool_t(i & 1), 1u);
+            t->slotSetAlphaFilter(0.3f, 1u);
+            t->setLineFilter_1(1000u + uint32_t(i), 3u);
+            if (i % 50 == 0)
+                t->slotSetSignalProcessingState(Pexa_2310_MODULATION_FSK, 1024);
+            std::this_thread::yield();
+        }
+        slotsDone.store(true);
+    }, Qt::QueuedConnection);
+
     const int frames = 60;
     Producer producer(*f.rs232, frames);
     auto p = std::make_unique<processedData_t>();
     int taken = 0, misaligned = 0;
-    for (int i = 0; t->counters().recordsSeen < quint64(frames) && i < 20000; ++i) {
-        // As the views do: queued into the slot thread.
-        QMetaObject::invokeMethod(t, "slotSetThresholdAlpha_dB", Qt::QueuedConnection, Q_ARG(float32_t, 20.0f + float(i % 10)));
-        QMetaObject::invokeMethod(t, "setRangeOutput", Qt::QueuedConnection, Q_ARG(float32_t, 0.5f),
-                                  Q_ARG(float32_t, 10.0f + float(i % 5)), Q_ARG(uint32_t, 1u));
-        QMetaObject::invokeMethod(t, "setTargetListOutputActive", Qt::QueuedConnection, Q_ARG(bool_t, bool_t(i & 1)),
-                                  Q_ARG(uint32_t, 1u));
-        QMetaObject::invokeMethod(t, "slotSetAlphaFilter", Qt::QueuedConnection, Q_ARG(float, 0.3f), Q_ARG(uint32_t, 1u));
+    for (int i = 0; (t->counters().recordsSeen < quint64(frames) || !slotsDone.load()) && i < 20000; ++i) {
         if (i % 7 == 0)   // as the product setup does, from the GUI thread
             t->slotSetSignalProcessingState(Pexa_2310_MODULATION_FSK, 1024);
         if (i % 11 == 0)
             t->setRecordingActive(false);
         taken += drain(*f.plot, *p, misaligned);
-        QTest::qWait(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     producer.finish();
+    QVERIFY(slotsDone.load());
     QVERIFY(f.waitSeen(frames));
     taken += drain(*f.plot, *p, misaligned);
-    // The reader here is slow on purpose: a full plot ring drops whole records only.
+    // A slow reader may see whole records dropped, never a part of one.
     QCOMPARE(quint64(taken) + t->counters().plotRingDrops, quint64(frames));
     QCOMPARE(misaligned, 0);
     QCOMPARE(t->counters().rs232Clears, 0ull);

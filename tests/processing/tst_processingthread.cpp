@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 using namespace records;
@@ -34,13 +35,6 @@ QMap<QString, int> recordedFrames()
     return counts;
 }
 
-void removeRecordings()
-{
-    QDir temp(QDir::tempPath());
-    for (const QString &name : temp.entryList({QStringLiteral("*.log"), QStringLiteral("*.csv")}, QDir::Files))
-        temp.remove(name);
-}
-
 QByteArray record(quint32 type)
 {
     switch (type) {
@@ -60,9 +54,12 @@ class TestProcessingThread : public QObject
     Q_OBJECT
 
     ProcessingFixture f;
+    std::unique_ptr<QTemporaryDir> temp;   // the recorder's temporary folder, one per test
+    TempFolderOverride tempFolder;
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void stateFilter_data();
@@ -90,10 +87,17 @@ void TestProcessingThread::initTestCase()
     registerProcessingMetaTypes();
 }
 
+void TestProcessingThread::init()
+{
+    temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp->isValid());
+    tempFolder.set(temp->path());
+}
+
 void TestProcessingThread::cleanup()
 {
     f.finish();
-    removeRecordings();
+    temp.reset();
 }
 
 void TestProcessingThread::stateFilter_data()
@@ -189,7 +193,6 @@ void TestProcessingThread::recordingFollowsTheState()
 {
     QFETCH(int, state);
     QFETCH(int, rawFrames);
-    removeRecordings();
     f.start();
     f.thread->slotSetProductInfo(Pexa_2310);
     f.thread->slotSetChannel(3);
@@ -239,7 +242,6 @@ void TestProcessingThread::targetListsAsReceived()
 {
     QFETCH(int, type);
     QFETCH(quint32, flag);
-    removeRecordings();
     f.start();
     f.thread->slotSetSignalProcessingState(Pexa_2310_MODULATION_FSK, 256);
     f.thread->setState(Pexa2310_streamingState_t(type));
@@ -464,7 +466,6 @@ void TestProcessingThread::hostileCounts()
 {
     QFETCH(QByteArray, input);
     QFETCH(int, product);
-    removeRecordings();
     f.start();
     f.thread->slotSetProductInfo(Pexa2310_product_defines_t(product));
     f.thread->slotSetSignalProcessingState(Pexa_2310_MODULATION_FSK, 2048);
