@@ -65,6 +65,198 @@ public:
     void command_stopAcquisition();         // D1 0001
 
     // --- Command builders ---
+    // One row of the command tables each: FC, sub-code, data, time-out,
+    // retries, bracket (see queueCommand). Defined in
+    // pexa2310_rs232_read_commands_<fc>.cpp.
+
+    // FC D1: actions.
+    void command_selftest();                                   // 0002, stop first, 60 s
+    void command_blockage();                                   // 0003, start first, 5 s
+    void command_readTxPowerMmic();                            // 0100
+    void command_setTxPowerOffset(ushort offset);              // 0101
+    void command_calibrateRange(ushort range, uchar mode);     // 0105
+    void command_validate();                                   // 0106
+    void command_readVcoSlope(ushort first, ushort second);    // 0107, 5 s, 2 retries
+    void command_readAnalog();                                 // 0108
+    void command_readDspTemperature();                         // 0109
+    void command_calibrateHfPower();                           // 011B, 60 s
+    void command_reset6PortNormalization();                    // 011C
+    void command_calibrateFmcwBias();                          // 011D
+    void command_readTxPower();                                // 011E
+    void command_action0122(uchar first, uint second);         // 0122
+    void command_pllInitialise(uint value);                    // E000
+    void command_pllFSKInitialise(uint value);                 // E001
+    void command_pllFSKEnable(uchar enable);                   // E002
+    void command_pllSetChargePump(uchar current);              // E003
+    void command_pllSetMuxoutSignal(uchar signal);             // E004
+    void command_pllReadMuxoutPin();                           // E005
+    void command_setCsPll(uchar level);                        // E0FD
+    void command_spiDataOnCSPLL(uchar b1, uchar b2, uchar b3, uchar b4, uchar b5);   // E0FF
+    void command_enableCyclicRawDataOutput(uchar enable);      // E101
+    void command_mmicInitialise();                             // E200
+    void command_mmicEnable(uchar enable);                     // E201
+    void command_mmicAmuxOut(uchar output);                    // E202
+    void command_mmicDiv16(uchar enable);                      // E203
+    void command_mmicDiv64k(uchar enable);                     // E204
+    void command_mmicLoPower(uchar power);                     // E205
+    void command_mmicTxReduction(uchar reduction);             // E206
+    void command_mmicTxPower(uchar power);                     // E207
+    void command_mmicLnaGainReduction(uchar reduction);        // E208
+    void command_setCsMmic(uchar level);                       // E2FD
+    void command_spiDataOnCSMMIC(uchar b1, uchar b2, uchar b3, uchar b4, uchar b5);  // E2FF
+    void command_potiShutdown(uchar shutdown);                 // E303
+    void command_setCsPoti(uchar level);                       // E3FD
+    void command_sendCsPoti(uchar b1, uchar b2, uchar b3, uchar b4, uchar b5);       // E3FF
+    void command_enableEngineeringCommands(uchar enable);      // E900
+    void command_attenuatorEA00();
+    void command_attenuatorEA01(uchar value);
+    void command_attenuatorEA01Pair(uchar first, uchar second);
+    void command_attenuatorEA02();
+    void command_attenuatorEA02Byte(uchar value);
+    void command_attenuatorEA03(uchar value);
+    void command_attenuatorEA03Pair(uchar first, uchar second);
+    void command_attenuatorEA04();
+    void command_attenuatorEA04Byte(uchar value);
+    void command_writeAD5144Poti(uchar poti, uchar value);     // EB07
+    void command_potiEB10(uchar first, uchar second);          // EB10
+    void command_potiEB11(uchar value);                        // EB11
+    void command_readAD5144Poti(uchar poti);                   // EB14
+    void command_writeAD5144PotiToEEPROM(uchar poti);          // EB15
+    // ED37: no guard; resets the stored correction to 1, 0, 0, 0 first.
+    void command_getCurrentInterfaceCorrectionParams();
+    // E700: beams 1 .. 7 only; records the current beam and its rotation index.
+    void command_selectBeam(uchar beam);
+
+    // Plain requests, no sub-code.
+    void command_getSensorInfo();                              // AF
+    void command_getTemperature();                             // 61
+    void command_getInstallationAngle();                       // C9
+    void command_getSensorInit();                              // 41, 2 s
+    void command_setBaudRate(int baud);                        // AE baud / 16, 5 s, 1 retry
+
+    // FC D2 reads and D3 writes a value.
+    void command_getSerial();                                  // 0000
+    void command_setSerial(uint serial);
+    void command_getDeviceAddress();                           // 0001
+    void command_setDeviceAddress(ushort address);
+    void command_getCenterFrequency();                         // 0003
+    void command_setCenterFrequency(float frequency);          // Hz, cut to an integer
+    void command_getFrequencyChannel();                        // 0004
+    void command_setFrequencyChannel(ushort channel);          // 1200 ms
+    void command_getModulation();                              // 0005
+    void command_setModulation(ushort modulation);             // modulation_type_t
+    void command_getValue0007();
+    void command_getSweepFrequency();                          // 0008
+    void command_setSweepFrequency(float frequency);
+    void command_getShiftFrequency();                          // 0009
+    void command_setShiftFrequency(float frequency);
+    void command_getValue000B();                               // threshold beta
+    void command_setValue000BInt(int value);                   // value x 10
+    void command_setValue000B(float value);                    // dB, in tenths
+    // 0010: no guard; the stored range area reads FFFFh until the answer.
+    void command_getRangeArea();
+    void command_setRangeArea(ushort area);
+    void command_getActualBeamNumber();                        // 0013
+    void command_getSerialDSP();                               // 0014
+    void command_setSerialDSP(uint serial);
+    void command_getSerialRFE();                               // 0015
+    void command_setSerialRFE(uint serial);
+    void command_getThresholdMarginLeft();                     // 0016
+    void command_setThresholdMarginLeft(float dB);
+    void command_getThresholdMarginRight();                    // 0017
+    void command_setThresholdMarginRight(float dB);
+    void command_getThresholdOffset();                         // 0018
+    void command_setThresholdOffset(float dB);
+    void command_getThresholdBins();                           // 0019
+    void command_setThresholdBins(ushort bins);
+    void command_getThldPara0();                               // 001E .. 0022
+    void command_setThldPara0(ushort bin, short value);
+    void command_getThldPara1();
+    void command_setThldPara1(ushort bin, short value);
+    void command_getThldPara2();
+    void command_setThldPara2(ushort bin, short value);
+    void command_getThldPara3();
+    void command_setThldPara3(ushort bin, short value);
+    void command_getThldPara4();
+    void command_setThldPara4(ushort bin, short value);
+    void command_getLedConfiguration();                        // 002D
+
+    // FC D4 reads and D5 writes an application parameter (id n << 8 | k
+    // for output n).
+    void command_getOutputEnabled(char n);                     // n << 8
+    void command_getOutputFilter(short n);                     // n << 8 | 15h
+    void command_getOutputSignal(short n);                     // n << 8 | 16h
+    void command_getOutput1Enabled(); void command_getOutput2Enabled(); void command_getOutput3Enabled();
+    void command_getOutput1RisingDelay(); void command_getOutput2RisingDelay(); void command_getOutput3RisingDelay();
+    void command_getOutput1FallingDelay(); void command_getOutput2FallingDelay(); void command_getOutput3FallingDelay();
+    void command_getOutput1Parameter03(); void command_getOutput2Parameter03(); void command_getOutput3Parameter03();
+    void command_getOutput1Setting1(); void command_getOutput2Setting1(); void command_getOutput3Setting1();
+    void command_getOutput1Setting2(); void command_getOutput2Setting2(); void command_getOutput3Setting2();
+    void command_getOutput1Parameter06(); void command_getOutput2Parameter06(); void command_getOutput3Parameter06();
+    void command_getOutput1Parameter07(); void command_getOutput2Parameter07(); void command_getOutput3Parameter07();
+    void command_getOutput1Parameter08(); void command_getOutput2Parameter08(); void command_getOutput3Parameter08();
+    void command_getOutput1Parameter09(); void command_getOutput2Parameter09(); void command_getOutput3Parameter09();
+    void command_getOutput1Parameter0A(); void command_getOutput2Parameter0A(); void command_getOutput3Parameter0A();
+    void command_getOutput1Parameter0B(); void command_getOutput2Parameter0B(); void command_getOutput3Parameter0B();
+    void command_getOutput1Parameter0C(); void command_getOutput2Parameter0C(); void command_getOutput3Parameter0C();
+    void command_getOutput1Parameter0D(); void command_getOutput2Parameter0D(); void command_getOutput3Parameter0D();
+    void command_getOutput1Parameter0E(); void command_getOutput2Parameter0E(); void command_getOutput3Parameter0E();
+    void command_getOutput1Filter(); void command_getOutput2Filter(); void command_getOutput3Filter();
+    void command_getOutput1Signal(); void command_getOutput2Signal(); void command_getOutput3Signal();
+    void command_getOutput1Parameter17(); void command_getOutput2Parameter17(); void command_getOutput3Parameter17();
+    void command_getOutput1Parameter18(); void command_getOutput2Parameter18(); void command_getOutput3Parameter18();
+    void command_getOutput1MinRangeFilterExtended(); void command_getOutput2MinRangeFilterExtended(); void command_getOutput3MinRangeFilterExtended();
+    void command_getOutput1MaxRangeFilterExtended(); void command_getOutput2MaxRangeFilterExtended(); void command_getOutput3MaxRangeFilterExtended();
+    void command_getParameter0000();
+    void command_getParameter0001();
+    void command_getElevationEnable();                         // 0500
+    void command_getAzimuthEnable();                           // 0501
+    void command_getElevationAngle();                          // 0502
+    void command_getParameter0503();
+    void command_getElevationHeight();                         // 0504
+    void command_getAzimuthOffset();                           // 0505
+    void command_getDetectionProcessing();                     // 0600
+    void command_getThresholdAlgorithm();                      // 0601
+    void command_getThresholdInterval();                       // 0602
+    void command_getAutomaticAmplification();                  // 0700
+    void command_setDetectionProcessing(ushort detectionType);
+    void command_setThresholdAlgorithm(ushort algorithm);
+    void command_setThresholdInterval(ushort interval);
+    // 0700, no retries.
+    void command_setAutomaticAmplification(ushort flag, ushort lowerDecrement, ushort upperDecrement,
+                                           ushort lowerIncrement, ushort upperIncrement, ushort offset);
+
+    // FC D6 reads and D7 writes information and calibration data.
+    void command_getFirmware();                                // 0101
+    void command_getDspHardware();                             // 0102
+    void command_getRfeHardware();                             // 0103
+    void command_getProductInfo();                             // 0104
+    void command_getBootloader();                              // 0220
+    // E and P of the stored frequency channel: id channel x 16 + 0 .. 3.
+    void command_getE1Value();
+    void command_getP1Value();
+    void command_getE2Value();
+    void command_getP2Value();
+    void command_setE1Value(float value);                      // ten-thousandths
+    void command_setP1Value(float value);
+    void command_setE2Value(float value);
+    void command_setP2Value(float value);
+    void command_getThresholdAlpha();                          // 00D6
+    void command_getThresholdAlphaUK();                        // 00D7
+    void command_getThresholdAlphaUS();                        // 00D8
+    // Each stores its value in the block, then writes it in tenths;
+    // setThresholdAlpha takes 00D7 / 00D8 for channel 2 / 3 of the range models.
+    void command_setThresholdAlpha(float alpha);
+    void command_setThresholdAlphaUK(float alpha);
+    void command_setThresholdAlphaUS(float alpha);
+    // Range calibration of one channel (low four bits of the sub-code).
+    void command_getRangeFactor(uchar location, uchar channel);   // 00E0 + channel
+    void command_getRangeOffset(uchar location, uchar channel);   // 00F0 + channel
+
+    // FC DE: the error buffer (bracketed while running) and the boot mode.
+    void command_resetErrorBuffer();                           // 0000, 20 s
+    void command_readErrorBuffer();                            // 0001, 20 s
+    void command_activateBootMode();                           // FFFF
 
     // --- State read (and partly written) directly by other windows --------
     std::atomic<bool> comPortConnected{false};    // identified and read back

@@ -38,6 +38,7 @@ public:
     static void setDeviceAddress(Pexa2310_RS232_Read *link, quint16 address) { link->m_deviceAddress.store(address); }
     // The identification time-out belongs to the connection handling; tests
     // of the queue stop it so that it reports nothing of its own.
+    static void clearQueue(Pexa2310_RS232_Read *link) { link->clearCommandQueue(); }
     static void stopConnectTimer(Pexa2310_RS232_Read *link) { link->m_connectTimer->stop(); }
     // What a baud-rate change sets up before its FC AE frame is written.
     static void armBaudChange(Pexa2310_RS232_Read *link, qint32 rate)

@@ -191,19 +191,33 @@ LinkThread::LinkThread(qRingBuffer *ringBuffer)
 
     m_link->moveToThread(m_thread);
     m_mailbox->moveToThread(m_thread);
+    // started() comes once the thread's event dispatcher exists; waiting for
+    // it through a std::promise lets TSan see that hand-over before any post.
+    std::promise<void> running;
+    QObject::connect(m_thread, &QThread::started, m_thread, [&running] { running.set_value(); },
+                     Qt::DirectConnection);
     m_thread->start();
+    running.get_future().wait();
 }
 
 LinkThread::~LinkThread()
 {
     // The object is deleted in its own thread, as its timers and port require.
+    // The thread quits itself: its wake-up then comes from the thread that
+    // later closes the dispatcher, which TSan can follow.
+    // finished() is the thread's last word; a std::promise lets TSan see it.
+    std::promise<void> finished;
+    QObject::connect(m_thread, &QThread::finished, m_thread, [&finished] { finished.set_value(); },
+                     Qt::DirectConnection);
     run([this] {
         delete m_link;
         m_link = nullptr;
-        m_mailbox->deleteLater();
+        m_thread->quit();
     });
-    m_thread->quit();
+    finished.get_future().wait();
     m_thread->wait();
+    // Not from inside its own work: run() may still be posting to it then.
+    delete m_mailbox;
     delete m_thread;
 }
 
