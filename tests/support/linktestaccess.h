@@ -30,6 +30,7 @@ public:
     static qint32 streamTimeout(const Pexa2310_RS232_Read *link) { return link->m_streamTimeout.load(); }
     static quint64 receivedBytes(const Pexa2310_RS232_Read *link) { return link->m_receivedBytes; }
     static float requestedIqFrames(const Pexa2310_RS232_Read *link) { return link->m_requestedIqFrames; }
+    static qint32 rotationIndex(const Pexa2310_RS232_Read *link) { return link->m_rotationIndex; }
     static int failureCount(const Pexa2310_RS232_Read *link) { return link->m_commandQueue.failureCount(); }
     static bool connectTimerActive(const Pexa2310_RS232_Read *link) { return link->m_connectTimer->isActive(); }
 
