@@ -184,7 +184,8 @@ class tst_replydecoders : public QObject
         const QRegularExpression dump(QStringLiteral("^[0-9a-f]{2}( [0-9a-f]{2})*$"));
         const QStringList all = messageLog->messages();
         for (int i = before; i < all.size(); ++i) {
-            if (!dump.match(all.at(i)).hasMatch())
+            // The adapter's own note on a pty comes whenever its DSR poll runs.
+            if (!dump.match(all.at(i)).hasMatch() && !all.at(i).startsWith(QLatin1String("no DSR line")))
                 out.log.append(all.at(i));
         }
         out.flags = flagsOf(link->comPortConnected.load(), link->acquisitionRunning.load(),
