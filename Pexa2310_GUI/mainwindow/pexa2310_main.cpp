@@ -17,6 +17,7 @@
 #include "outputconfiguration.h"
 #include "pexa2310_distancetab.h"
 #include "pexa2310_engineeringcommands.h"
+#include "pexa2310_errorlog.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_playback.h"
 #include "pexa2310_rs232_read.h"
@@ -29,6 +30,7 @@
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
 #include "systemserialportenumerator.h"
+#include "threadhandover.h"
 #include "ui_pexa2310_main.h"
 
 #include <QApplication>
@@ -77,7 +79,7 @@ Pexa2310_main::Pexa2310_main(QWidget *parent)
     m_plotRing = new qRingBuffer(Pexa2310_PLOT_RING_CAPACITY);
 
     // 7., 8. The serial thread with the protocol object in it.
-    m_serialThread.start(QThread::HighPriority);
+    startThreadAndWait(m_serialThread, QThread::HighPriority);
     m_protocol = new Pexa2310_RS232_Read(m_rs232Ring, &m_serialThread);
     m_protocol->moveToThread(&m_serialThread);
 
@@ -123,6 +125,7 @@ void Pexa2310_main::createViews()
     m_detectionView = new DetectionConfiguration(m_protocol);
     m_fillLevel = new fill_level(nullptr);
     m_rangeDisplay = new rangeDisplay(m_protocol);
+    m_errorLog = new Pexa2310_errorLog(m_protocol);
 }
 
 void Pexa2310_main::createProcessing()
@@ -209,6 +212,9 @@ Pexa2310_main::~Pexa2310_main()
     m_distanceTab = nullptr;
     delete m_fillLevel;
     m_fillLevel = nullptr;
+    // It holds the protocol object and reads its error buffer when shown.
+    delete m_errorLog;
+    m_errorLog = nullptr;
 
     // 4., 5. Both threads end before anything they use goes.
     stopProcessingThread();
@@ -263,10 +269,7 @@ void Pexa2310_main::deletePlaybackEngine()
         return;
     Pexa2310_playBack *engine = m_playbackEngine;
     m_playbackEngine = nullptr;
-    if (engine->thread() == QThread::currentThread())
-        delete engine;
-    else
-        QMetaObject::invokeMethod(engine, [engine] { delete engine; }, Qt::BlockingQueuedConnection);
+    runInThreadAndWait(m_protocol, [engine] { delete engine; });
 }
 
 void Pexa2310_main::stopSerialThread()
@@ -276,8 +279,7 @@ void Pexa2310_main::stopSerialThread()
     QThread *gui = QThread::currentThread();
     Pexa2310_RS232_Read *protocol = m_protocol;
     if (protocol->thread() == &m_serialThread && m_serialThread.isRunning())
-        QMetaObject::invokeMethod(protocol, [protocol, gui] { protocol->moveToThread(gui); },
-                                  Qt::BlockingQueuedConnection);
+        runInThreadAndWait(protocol, [protocol, gui] { protocol->moveToThread(gui); });
 
     m_serialThread.quit();
     if (!m_serialThread.wait(ThreadStopWaitMs)) {

@@ -8,6 +8,7 @@
 #include "guisettings.h"
 #include "guiversion.h"
 #include "mainwindowlogging.h"
+#include "pexa2310_errorlog.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
 #include "pexaoutputconfiguration.h"
@@ -191,8 +192,9 @@ void Pexa2310_main::slotEnableEngineeringMode() {}
 void Pexa2310_main::slotEnableEngineeringModeT() {}
 void Pexa2310_main::slotEnableEngineeringModeT(bool) {}
 
-void Pexa2310_main::slotErrorLogWindow(bool)
+void Pexa2310_main::slotErrorLogWindow(bool checked)
 {
+    m_errorLog->setVisible(checked);
 }
 
 void Pexa2310_main::on_actionQuit_triggered()

@@ -28,6 +28,7 @@
 #include "metamethodrows.h"
 #include "outputconfiguration.h"
 #include "pexa2310_distancetab.h"
+#include "pexa2310_errorlog.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -304,6 +305,7 @@ private slots:
             A::comPortDialog(w), A::unitSettings(w), A::beamWindow(w), A::speedGauge(w), A::distanceTab(w),
             A::rawSignalView(w), A::detectionView(w), A::fillLevel(w), A::range(w), A::outputDialog(w),
             A::correctionDialog(w), A::amplification(w), A::aboutDialog(w), A::detectionEngineering(w),
+            A::errorLog(w),
         };
         for (QWidget *x : windows) {
             QVERIFY(x);
@@ -462,6 +464,17 @@ private slots:
         QVERIFY(units->isVisible());
         QCOMPARE(units->windowTitle(), QStringLiteral("GUI settings"));
         units->close();
+    }
+
+    void errorLogFollowsItsAction()
+    {
+        W *w = m_window.get();
+        QAction *action = A::ui(w)->actionError_Log;
+        action->trigger();
+        QVERIFY(action->isChecked());
+        QVERIFY(A::errorLog(w)->isVisible());
+        action->trigger();
+        QVERIFY(!A::errorLog(w)->isVisible());
     }
 
     void productTitle_data()

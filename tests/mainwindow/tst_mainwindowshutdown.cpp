@@ -22,6 +22,7 @@
 #include "mainwindowtestaccess.h"
 #include "outputconfiguration.h"
 #include "pexa2310_distancetab.h"
+#include "pexa2310_errorlog.h"
 #include "pexa2310_playback.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -31,6 +32,7 @@
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
 #include "scripteddialogs.h"
+#include "threadhandover.h"
 #include "seamrecorderprompts.h"
 
 namespace {
@@ -98,6 +100,7 @@ private slots:
         log.watch(A::speedGauge(w), "analogSpeedMeasurement");
         log.watch(A::distanceTab(w), "Pexa2310_DistanceTab");
         log.watch(A::fillLevel(w), "fill_level");
+        log.watch(A::errorLog(w), "Pexa2310_errorLog");
         log.watch(A::rawSignalView(w), "RawSignalConfiguration");
         log.watch(A::detectionView(w), "DetectionConfiguration");
         log.watch(A::range(w), "rangeDisplay");
@@ -117,6 +120,7 @@ private slots:
             "state 14, processing 14",
             "COMPort_Dialog", "guiSettings", "OutputConfiguration", "CorrectionDialog", "amplificationDialog",
             "AboutDialog", "Pexa9150_commands", "analogSpeedMeasurement", "Pexa2310_DistanceTab", "fill_level",
+            "Pexa2310_errorLog",
             "RawSignalConfiguration", "DetectionConfiguration", "rangeDisplay",
             "Pexa2310_Thread_Processing", "Pexa2310_RS232_Read", "RS232 ring", "plot ring",
             "DetectionEnginnering",
@@ -132,7 +136,7 @@ private slots:
         QThread *serial = A::serialThread(w);
         auto *engine = new Pexa2310_playBack(serial, A::rs232Ring(w));
         A::adoptPlaybackEngine(w, engine);
-        QMetaObject::invokeMethod(engine, [engine] { engine->slotPlaybackPlay(10); }, Qt::BlockingQueuedConnection);
+        runInThreadAndWait(engine, [engine] { engine->slotPlaybackPlay(10); });
 
         QThread *deletedIn = nullptr;
         bool serialRunning = false;
