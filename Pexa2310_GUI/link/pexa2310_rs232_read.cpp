@@ -167,9 +167,10 @@ bool Pexa2310_RS232_Read::toggleDtr()
     bool level = toggle.load();
     while (!toggle.compare_exchange_weak(level, !level)) {
     }
-    // The port belongs to the serial thread: set the line there.
-    SerialPortAdapter *port = m_port;
-    QMetaObject::invokeMethod(port, [port, level] { port->setDtr(level); });
+    // The port belongs to the serial thread: set the line there. A queued
+    // call by name, not a lambda: Qt frees a lambda's storage in whichever
+    // thread lets go last, and ThreadSanitizer cannot see that hand-over.
+    QMetaObject::invokeMethod(m_port, "setDtr", Qt::QueuedConnection, Q_ARG(bool, level));
     return true;
 }
 

@@ -654,7 +654,7 @@ private:
     float m_requestedIqFrames = 0.0f;
     float m_receivedIqFrames = 0.0f;
     quint64 m_receivedBytes = 0;
-    qint32 m_rotationIndex = 0;
+    std::atomic<qint32> m_rotationIndex{0};
     QElapsedTimer m_readTimer;
     bool m_engineeringMode = false;
     std::unique_ptr<char[]> m_readBuffer;      // scratch for one port read

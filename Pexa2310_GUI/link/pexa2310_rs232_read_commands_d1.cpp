@@ -192,8 +192,8 @@ void Pexa2310_RS232_Read::command_selectBeam(uchar beam)
         return;
     actualBeam.store(beam);
     const int position = qMax(0, beamRotationList.indexOf(beam));
-    // The rotation index belongs to the serial thread; from a window the
-    // change reaches it ahead of the frame, which is queued after it.
-    QMetaObject::invokeMethod(this, [this, position] { m_rotationIndex = position; });
+    // Windows call this from the GUI thread while the poll loop in the serial
+    // thread moves the index on: both sides use the atomic.
+    m_rotationIndex.store(position);
     queueCommand({Fc::Action, 0xE700}, u8(beam));
 }

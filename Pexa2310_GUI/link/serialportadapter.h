@@ -47,7 +47,7 @@ public:
 
     // Sets the DTR line; false where the device has no modem lines (a
     // pseudo-terminal), which is not an error of the link.
-    bool setDtr(bool on);
+    Q_INVOKABLE bool setDtr(bool on);
 
 signals:
     // New bytes have arrived. Never emitted from inside write() or flush().

@@ -75,7 +75,9 @@ void Pexa2310_Thread_Processing::slotActivateLogging(bool activate, uint32_it Lo
     const QString tail = QStringLiteral("_Pexa-") + QString::number(m_productCode.load()) + QStringLiteral("_logging.csv");
     for (int n = 1; n <= kMaxLogNameTries; ++n) {
         const QString name = n == 1 ? stamp + tail : stamp + QLatin1Char('_') + QString::number(n) + tail;
-        m_logFile.setFileName(QDir::current().absoluteFilePath(name));
+        // Relative: the working folder itself (an absolute name built from a
+        // working folder that has gone would land in the root folder).
+        m_logFile.setFileName(name);
         if (m_logFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly)) {
             m_logStream.setDevice(&m_logFile);
             return;
@@ -83,7 +85,8 @@ void Pexa2310_Thread_Processing::slotActivateLogging(bool activate, uint32_it Lo
         if (!m_logFile.exists())
             break;
     }
-    qCWarning(lcProcessing) << "cant open file" << m_logFile.fileName() << m_logFile.errorString();
+    qCWarning(lcProcessing) << "cant open file" << m_logFile.fileName() << "in" << QDir::currentPath() << ":"
+                            << m_logFile.errorString();
 }
 
 void Pexa2310_Thread_Processing::broadcastRawFrame(const streamingRawIQ_t *record)

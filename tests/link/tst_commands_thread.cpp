@@ -1,6 +1,6 @@
 // Beam selection from a window's thread with the protocol object in its
-// serial thread: the frame is handed off from the caller's thread, and the
-// rotation index, which belongs to the serial thread, is set there.
+// serial thread: the frame is handed off from the caller's thread and the
+// rotation index, which the poll loop moves on, is set at once.
 #include <QtTest>
 
 #include "linktestaccess.h"
@@ -22,12 +22,10 @@ private slots:
 
         l->command_selectBeam(5);
         QCOMPARE(int(l->actualBeam.load()), 5);
-        // The index change is a queued call: a drain of the test's mailbox that
-        // was already queued may run before it.
-        QTRY_COMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 4);
+        QCOMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 4);
 
         l->command_selectBeam(1);
-        QTRY_COMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 0);
+        QCOMPARE(link.get<qint32>([l] { return Access::rotationIndex(l); }), 0);
 
         l->command_selectBeam(9);   // ignored
         QCOMPARE(int(l->actualBeam.load()), 1);

@@ -6,6 +6,7 @@
 #include "rawdatabroadcast.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -68,6 +69,7 @@ private slots:
     void logLineIsExact();
     void twoActivationsInOneSecondKeepBothLogs();
     void logOffWritesNothing();
+    void unopenableLogIsReported();
     void broadcastReassembles();
     void broadcastOffSendsNothing();
     void broadcastPortRules();
@@ -205,6 +207,20 @@ void TestProcessingOutputs::logOffWritesNothing()
     QCOMPARE(logFiles().size(), 1);
     QVERIFY(readFile(logFiles().first()).isEmpty());
     QCOMPARE(f.rangeDisplay->count(), 1);   // the range values go on
+}
+
+void TestProcessingOutputs::unopenableLogIsReported()
+{
+    const QString gone = folder->filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkdir(gone));
+    QDir::setCurrent(gone);
+    QVERIFY(QDir().rmdir(gone));   // the working folder no longer exists
+    f.thread->setState(Pexa2310_STREAMING_RANGE_LIST);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cant open file")));
+    f.thread->slotActivateLogging(true, 0);
+    sendRange(rangeValues(0, 0, 100, 1));
+    QCOMPARE(f.rangeDisplay->count(), 1);   // the range values go on
+    QCOMPARE(f.rangeList->count(), 1);
 }
 
 void TestProcessingOutputs::broadcastReassembles()

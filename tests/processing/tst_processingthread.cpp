@@ -4,6 +4,7 @@
 // that has no room, counts from outside, recording hand-off, and settings
 // that survive a re-initialisation of the library.
 #include "processingfixture.h"
+#include "recorderprompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,31 @@
 using namespace records;
 
 namespace {
+
+// Answers the "Record to file" question after a raw frame has gone through
+// the run loop: that frame would wait for the question if the recording lock
+// were held meanwhile.
+class FrameDuringQuestion : public RecorderPrompts
+{
+public:
+    explicit FrameDuringQuestion(ProcessingFixture &f) : m_f(f) {}
+    QString saveFileName(QObject *, const QString &caption, const QString &, const QString &,
+                         const QString &) override
+    {
+        asked = caption;
+        const quint64 seen = m_f.thread->counters().recordsSeen;
+        m_f.write(raw(256, 2, Pexa_2310_MODULATION_FSK, 9.0f));
+        passedMeanwhile = m_f.waitSeen(seen + 1, 5000);
+        return QString();   // cancelled: the files stay in the temporary folder
+    }
+    void critical(QObject *, const QString &, const QString &, const QString &) override {}
+
+    QString asked;
+    bool passedMeanwhile = false;
+
+private:
+    ProcessingFixture &m_f;
+};
 
 constexpr uint32_t kFsk = Pexa_2310_MODULATION_FSK;
 constexpr uint32_t kFmcw = Pexa_2310_MODULATION_FMCW_DOWN;
@@ -80,6 +106,7 @@ private slots:
     void hostileCounts();
     void settingsSurviveReinitialisation();
     void switchedOffKindReportsIt();
+    void recordingGoesOnWhileTheNameIsAsked();
 };
 
 void TestProcessingThread::initTestCase()
@@ -540,6 +567,24 @@ void TestProcessingThread::switchedOffKindReportsIt()
     QCOMPARE(bytesOf(p->rawSignal), bytesOf(in));
     QVERIFY(allZero(p->spectrum_dB, sizeof p->spectrum_dB));
     QCOMPARE(p->nrOfDetections, 0u);
+}
+
+void TestProcessingThread::recordingGoesOnWhileTheNameIsAsked()
+{
+    f.start();
+    f.thread->setState(Pexa2310_STREAMING_RAW_IQ);
+    f.thread->setRecordingActive(true);
+    f.write(raw(256, 2, kFsk, 1.0f));
+    QVERIFY(f.waitSeen(1));
+
+    FrameDuringQuestion prompts(f);
+    RecorderPrompts::install(&prompts);
+    f.thread->setRecordingActive(false);
+    RecorderPrompts::install(nullptr);
+    QCOMPARE(prompts.asked, QStringLiteral("Record to file"));
+    QVERIFY(prompts.passedMeanwhile);
+    QCOMPARE(f.plotted->count(), 2);
+    QCOMPARE(recordedFrames().value(QStringLiteral("RawData")), 1);   // the second came after the end
 }
 
 QTEST_GUILESS_MAIN(TestProcessingThread)
