@@ -176,8 +176,8 @@ private slots:
 
     void cleanup()
     {
-        recorder.reset();
         thread.reset();
+        recorder.reset();   // after the link: it records until the link is gone
         device.reset();
         sensor.reset();
         messages.reset();

@@ -96,8 +96,8 @@ private slots:
     void cleanup()
     {
         window.reset();
-        recorder.reset();
         thread.reset();
+        recorder.reset();   // after the link: it records until the link is gone
         device.reset();
         sensor.reset();
     }

@@ -29,6 +29,7 @@ QVariant argument(int type, const void *data)
 } // namespace
 
 SignalRecorder::SignalRecorder(QObject *sender)
+    : m_sender(sender)
 {
     const QMetaObject *meta = sender->metaObject();
     const int slotBase = QObject::staticMetaObject.methodCount();
@@ -39,6 +40,14 @@ SignalRecorder::SignalRecorder(QObject *sender)
         QMetaObject::connect(sender, i, this, slotBase + m_signals.size(), Qt::DirectConnection);
         m_signals.append(method);
     }
+}
+
+SignalRecorder::~SignalRecorder()
+{
+    if (m_sender)
+        QObject::disconnect(m_sender, nullptr, this, nullptr);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_entries.clear();
 }
 
 int SignalRecorder::qt_metacall(QMetaObject::Call call, int id, void **argv)

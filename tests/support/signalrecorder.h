@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMetaMethod>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -32,6 +33,8 @@ public:
 
     // Watches every signal that sender's class declares (not QObject's own).
     explicit SignalRecorder(QObject *sender);
+    // Destroy it after the sender, or once the sender emits no more.
+    ~SignalRecorder() override;
 
     QList<Entry> entries() const;
     int count(const QByteArray &name) const;
@@ -42,6 +45,7 @@ public:
     int qt_metacall(QMetaObject::Call call, int id, void **argv) override;
 
 private:
+    QPointer<QObject> m_sender;
     QVector<QMetaMethod> m_signals;
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
