@@ -1,9 +1,11 @@
 // Records every signal of one object, in emission order and in the emitting
-// thread (a direct connection), with its arguments as QVariants, under a
-// std::mutex so that ThreadSanitizer sees each hand-over. Unlike a set of
-// QSignalSpy objects it keeps the order between different signals.
+// thread (a direct connection), with its arguments as QVariants, into a
+// LinkSignalLog (locked, so that ThreadSanitizer sees each hand-over).
+// Unlike a set of QSignalSpy objects it keeps the order between signals.
 #ifndef SIGNALRECORDER_H
 #define SIGNALRECORDER_H
+
+#include "linkthread.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,16 +16,11 @@
 #include <QVariantList>
 #include <QVector>
 
-#include <condition_variable>
-#include <mutex>
 
 class SignalRecorder : public QObject
 {
 public:
-    struct Entry {
-        QByteArray name;
-        QVariantList args;
-    };
+    using Entry = LinkSignalLog::Entry;
 
     // "name(arg, arg)": numbers in C locale (floats to 7 digits, doubles to
     // 10), version records as major.minor.fixpoint, enumerations as
@@ -47,9 +44,7 @@ public:
 private:
     QPointer<QObject> m_sender;
     QVector<QMetaMethod> m_signals;
-    mutable std::mutex m_lock;
-    mutable std::condition_variable m_changed;
-    QList<Entry> m_entries;
+    LinkSignalLog m_log;
 };
 
 #endif // SIGNALRECORDER_H
