@@ -258,6 +258,34 @@ private slots:
         QCOMPARE(messages->count("Command Timeout:") > 0, timedOut);
     }
 
+    // Writes from a window land in the sensor's store and read back.
+    void writesUpdateTheSensorsStore()
+    {
+        connectTo(2310);
+        thread->run([this] { link->slotSynchronisationGuiHw(true); });
+        link->command_setThresholdBins(20);              // D3 0019
+        link->command_getThresholdBins();
+        link->command_setDetectionProcessing(3);         // D5 0600
+        link->command_getDetectionProcessing();
+        link->command_setThresholdAlpha(4.5f);           // D7 00D6
+        link->command_getThresholdAlpha();
+        QVERIFY(recorder->waitFor("signalThresholdAlphaRead_dB", 2, 5000));
+        const auto last = [this](const QByteArray &name) {
+            QString text;
+            for (const SignalRecorder::Entry &e : recorder->entries()) {
+                if (e.name == name)
+                    text = SignalRecorder::describe(e);
+            }
+            return text;
+        };
+        QCOMPARE(last("signalThresholdBinsRead"), QStringLiteral("signalThresholdBinsRead(20)"));
+        QCOMPARE(last("signalGetDetectionProcessing"), QStringLiteral("signalGetDetectionProcessing(3)"));
+        QCOMPARE(last("signalThresholdAlphaRead_dB"), QStringLiteral("signalThresholdAlphaRead_dB(4.5)"));
+        QCOMPARE(field<quint16>(block(), 0x13C), quint16(20));
+        QCOMPARE(field<float>(block(), 0x11C), 4.5f);
+        QCOMPARE(recorder->count("signalCommandFailed"), 0);
+    }
+
     void portThatDoesNotExist()
     {
         startSensor(2310);
