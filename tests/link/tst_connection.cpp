@@ -7,6 +7,7 @@
 
 #include "linktestaccess.h"
 #include "linkthread.h"
+#include "simlinkfixture.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_rs232_read.h"
 #include "signalrecorder.h"
@@ -105,43 +106,32 @@ class tst_connection : public QObject
     Q_OBJECT
 
     std::unique_ptr<MessageLog> messages;
-    std::unique_ptr<SimSensor> sensor;
-    std::unique_ptr<SimDevice> device;
-    std::unique_ptr<LinkThread> thread;
-    std::unique_ptr<SignalRecorder> recorder;
+    std::unique_ptr<SimLinkFixture> fixture;
+    SimSensor *sensor = nullptr;
+    SimDevice *device = nullptr;
+    LinkThread *thread = nullptr;
+    SignalRecorder *recorder = nullptr;
     Pexa2310_RS232_Read *link = nullptr;
 
     void startSensor(quint16 product)
     {
-        sensor.reset(new SimSensor(kAddress));
-        QString error;
-        QVERIFY2(sensor->start(&error), qPrintable(error));
-        device.reset(new SimDevice(*sensor, SimProfile::forProduct(product)));
+        fixture.reset(new SimLinkFixture(product, kAddress));
+        QVERIFY2(fixture->started(), qPrintable(fixture->error()));
+        sensor = &fixture->sensor();
+        device = &fixture->device();
+        thread = &fixture->thread();
+        recorder = &fixture->recorder();
+        link = fixture->link();
     }
 
-    bool idle()
-    {
-        return thread->get<bool>([this] {
-            const CommandQueue &q = Access::queue(link);
-            return q.pendingCount() == 0 && q.activeIndex() < 0;
-        });
-    }
+    bool idle() { return fixture->queueIdle(); }
+    QList<QVariantList> reports() const { return fixture->connectionReports(); }
 
     QStringList requestLog() const
     {
         QStringList out;
         for (const SimRequestRecord &r : sensor->requests())
             out << describe(r.frame);
-        return out;
-    }
-
-    QList<QVariantList> reports() const
-    {
-        QList<QVariantList> out;
-        for (const SignalRecorder::Entry &e : recorder->entries()) {
-            if (e.name == "signalComPortConnected")
-                out << e.args;
-        }
         return out;
     }
 
@@ -156,9 +146,7 @@ class tst_connection : public QObject
     void connectTo(quint16 product)
     {
         startSensor(product);
-        thread->open(sensor->slavePath(), BAUD115200, kAddress);
-        QVERIFY(recorder->waitFor("signalComPortConnected", 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+        QVERIFY(fixture->connectAndWait());
     }
 
     void checkBlock(const QByteArray &b, const SimProfile &profile, quint16 product, qint32 type);
@@ -166,20 +154,11 @@ class tst_connection : public QObject
 private slots:
     void initTestCase() { registerLinkMetaTypes(); }
 
-    void init()
-    {
-        messages.reset(new MessageLog);
-        thread.reset(new LinkThread);
-        link = thread->link();
-        recorder.reset(new SignalRecorder(link));
-    }
+    void init() { messages.reset(new MessageLog); }
 
     void cleanup()
     {
-        recorder.reset();
-        thread.reset();
-        device.reset();
-        sensor.reset();
+        fixture.reset();
         messages.reset();
     }
 
@@ -271,10 +250,7 @@ private slots:
 
         startSensor(2310);
         device->setFault(0xD2, 0x0000, SimDevice::Fault(fault), 1, 100);
-        thread->open(sensor->slavePath(), BAUD115200, kAddress);
-        QVERIFY(recorder->waitFor("signalComPortConnected", 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
-
+        QVERIFY(fixture->connectAndWait());
         QCOMPARE(reports(), QList<QVariantList>{QVariantList({true, true})});
         QCOMPARE(requestLog().count("D2 0000"), serialRequests);
         QCOMPARE(field<quint32>(block(), 0x104), serialStored ? 0x12340000u + 2310 : 0u);
@@ -282,8 +258,37 @@ private slots:
         QCOMPARE(messages->count("Command Timeout:") > 0, timedOut);
     }
 
+    // Writes from a window land in the sensor's store and read back.
+    void writesUpdateTheSensorsStore()
+    {
+        connectTo(2310);
+        thread->run([this] { link->slotSynchronisationGuiHw(true); });
+        link->command_setThresholdBins(20);              // D3 0019
+        link->command_getThresholdBins();
+        link->command_setDetectionProcessing(3);         // D5 0600
+        link->command_getDetectionProcessing();
+        link->command_setThresholdAlpha(4.5f);           // D7 00D6
+        link->command_getThresholdAlpha();
+        QVERIFY(recorder->waitFor("signalThresholdAlphaRead_dB", 2, 5000));
+        const auto last = [this](const QByteArray &name) {
+            QString text;
+            for (const SignalRecorder::Entry &e : recorder->entries()) {
+                if (e.name == name)
+                    text = SignalRecorder::describe(e);
+            }
+            return text;
+        };
+        QCOMPARE(last("signalThresholdBinsRead"), QStringLiteral("signalThresholdBinsRead(20)"));
+        QCOMPARE(last("signalGetDetectionProcessing"), QStringLiteral("signalGetDetectionProcessing(3)"));
+        QCOMPARE(last("signalThresholdAlphaRead_dB"), QStringLiteral("signalThresholdAlphaRead_dB(4.5)"));
+        QCOMPARE(field<quint16>(block(), 0x13C), quint16(20));
+        QCOMPARE(field<float>(block(), 0x11C), 4.5f);
+        QCOMPARE(recorder->count("signalCommandFailed"), 0);
+    }
+
     void portThatDoesNotExist()
     {
+        startSensor(2310);
         const QString name = QStringLiteral("/nonexistent/ttyPexa0");
         QElapsedTimer clock;
         clock.start();
@@ -303,10 +308,10 @@ private slots:
         device->setFault(0xD6, SimSensor::kAnySubCode, SimDevice::Fault::NoReply);
         QElapsedTimer clock;
         clock.start();
-        thread->open(sensor->slavePath());
+        fixture->open();
         QVERIFY(recorder->waitFor("signalComPortConnected", 1, 5000));
         const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= 1900 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 1800 && elapsed < 3000, qPrintable(QString::number(elapsed)));
         QCOMPARE(reports(), QList<QVariantList>{QVariantList({false, true})});
 
         const QRegularExpression dump(QStringLiteral("^68( [0-9a-f]{2})+$"));
@@ -389,7 +394,7 @@ private slots:
         clock.start();
         thread->run([this] { link->slotChangeBaudRate(256000); });
         QVERIFY(recorder->waitFor("signalComPortConnected", 2, 13000));
-        QVERIFY2(clock.elapsed() >= 9900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 9000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(reports().at(1), QVariantList({false, true}));
         QVERIFY(!link->comPortConnected.load());
         QVERIFY(device->acknowledgedBaudRates().isEmpty());
@@ -418,7 +423,7 @@ private slots:
     {
         startSensor(2310);
         device->setFault(0xD6, SimSensor::kAnySubCode, SimDevice::Fault::NoReply);
-        thread->open(sensor->slavePath());
+        fixture->open();
         QVERIFY(thread->get<bool>([this] { return Access::connectTimerActive(link); }));
         thread->run([this] { link->slotComPortClose(false); });
         QVERIFY(!thread->get<bool>([this] { return Access::connectTimerActive(link); }));

@@ -5,6 +5,7 @@
 
 #include "linktestaccess.h"
 #include "linkthread.h"
+#include "simlinkfixture.h"
 #include "pexa2310_errorlog.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_rs232_read.h"
@@ -45,11 +46,10 @@ class tst_errorlog : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimSensor> sensor;
-    std::unique_ptr<SimDevice> device;
-    std::unique_ptr<LinkThread> thread;
-    std::unique_ptr<SignalRecorder> recorder;
+    std::unique_ptr<SimLinkFixture> fixture;
     std::unique_ptr<Pexa2310_errorLog> window;
+    SimSensor *sensor = nullptr;
+    SimDevice *device = nullptr;
     Pexa2310_RS232_Read *link = nullptr;
 
     QTextBrowser *browser() const { return window->findChild<QTextBrowser *>("textBrowser"); }
@@ -65,30 +65,19 @@ class tst_errorlog : public QObject
         return out;
     }
 
-    bool idle()
-    {
-        return thread->get<bool>([this] {
-            return Access::queue(link).pendingCount() == 0 && Access::queue(link).activeIndex() < 0;
-        });
-    }
-
 private slots:
     void initTestCase() { registerLinkMetaTypes(); }
 
     void init()
     {
-        sensor.reset(new SimSensor(128));
-        QString error;
-        QVERIFY2(sensor->start(&error), qPrintable(error));
-        device.reset(new SimDevice(*sensor, SimProfile::forProduct(2310)));
+        fixture.reset(new SimLinkFixture(2310));
+        QVERIFY2(fixture->started(), qPrintable(fixture->error()));
+        sensor = &fixture->sensor();
+        device = &fixture->device();
+        link = fixture->link();
         device->setErrorBuffer(77, {{0x3013, 5, 256}, {0x0019, 1, 7}});
-        thread.reset(new LinkThread);
-        link = thread->link();
-        recorder.reset(new SignalRecorder(link));
-        thread->open(sensor->slavePath());
-        QVERIFY(recorder->waitFor("signalComPortConnected", 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
-        thread->run([this] { link->slotSynchronisationGuiHw(true); });   // as the main window does
+        QVERIFY(fixture->connectAndWait());
+        fixture->thread().run([this] { link->slotSynchronisationGuiHw(true); });   // as the main window does
         sensor->clearRequests();
         window.reset(new Pexa2310_errorLog(link));
     }
@@ -96,10 +85,7 @@ private slots:
     void cleanup()
     {
         window.reset();
-        recorder.reset();
-        thread.reset();
-        device.reset();
-        sensor.reset();
+        fixture.reset();
     }
 
     void form()
