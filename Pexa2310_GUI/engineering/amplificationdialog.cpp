@@ -1,6 +1,7 @@
 // First form of the amplification dialog.
 #include "amplificationdialog.h"
 
+#include "parameterfilereader.h"
 #include "pexa2310_recording.h"
 
 #include <cmath>
@@ -28,7 +29,16 @@ void amplificationDialog::saveParameters(Pexa2310_recording *writer)
                             m_automaticAmplification != 0 ? 1 : 0, QString(), QString());
 }
 
-void amplificationDialog::loadParameterFile(const QString &) {}
+// Files of the dialog's own form name the section "Amplification"; both are read.
+void amplificationDialog::loadParameterFile(const QString &fileName)
+{
+    QList<ParameterElement> elements;
+    int automatic = 0;
+    if (readParameterElements(fileName, {QStringLiteral("zDAmplification"), QStringLiteral("Amplification")},
+                              &elements)
+        && lastIntAttribute(elements, QStringLiteral("checkBoxAutomaticAmplification"), &automatic))
+        m_automaticAmplification = automatic != 0 ? 1 : 0;
+}
 
 void amplificationDialog::slotAutomaticAmplification(quint16 flag, quint16, quint16, quint16, quint16, quint16)
 {

@@ -4,7 +4,7 @@
 // arrives.
 // First form: keeps the amplification limits, the automatic flag and the
 // armed flag and shows itself by that rule; nothing sent to the sensor, one
-// element of its parameter-file section.
+// element of its parameter-file section, written and read back.
 #ifndef AMPLIFICATIONDIALOG_H
 #define AMPLIFICATIONDIALOG_H
 

@@ -1,6 +1,7 @@
 // First form of the elevation-correction dialog.
 #include "correctiondialog.h"
 
+#include "parameterfilereader.h"
 #include "pexa2310_recording.h"
 
 CorrectionDialog::CorrectionDialog(Pexa2310_RS232_Read *protocol)
@@ -21,7 +22,18 @@ void CorrectionDialog::saveParameters(Pexa2310_recording *writer)
                             m_elevationEnable == 0 ? 1 : 0, QString(), QString());
 }
 
-void CorrectionDialog::loadParameterFile(const QString &) {}
+void CorrectionDialog::loadParameterFile(const QString &fileName)
+{
+    QList<ParameterElement> elements;
+    int off = 0;
+    if (!readParameterElements(fileName, {QStringLiteral("Correction_Elevation")}, &elements)
+        || !lastIntAttribute(elements, QStringLiteral("radioButton_elevationOff"), &off))
+        return;
+    if (off != 0)
+        m_elevationEnable = 0;
+    else if (m_elevationEnable == 0)
+        m_elevationEnable = 1;   // a mode other than off; the sensor's own is kept
+}
 
 void CorrectionDialog::slotElevationEnable(quint16 enable)
 {

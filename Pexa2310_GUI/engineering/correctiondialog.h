@@ -2,7 +2,7 @@
 // mounting elevation mode, angle and height of the sensor.
 // First form: the dialog with its title and the read-back slots, which keep
 // the elevation mode; nothing sent to the sensor, one element of its
-// parameter-file section.
+// parameter-file section, written and read back.
 #ifndef CORRECTIONDIALOG_H
 #define CORRECTIONDIALOG_H
 

@@ -30,6 +30,7 @@ class Pexa2310_RS232_Read;
 class Pexa2310_Thread_Processing;
 class Pexa2310_errorLog;
 class Pexa2310_playBack;
+class Pexa2310_recording;
 class Pexa9150_commands;
 class PexaOutputConfiguration;
 class PlayBackDialog;
@@ -152,6 +153,16 @@ private:
     // Output-view list operation: 0 every view, n the n-th (when there is one).
     void setOutputLedsActive(int outputNumber, bool active);
     void deleteOutputViews();
+
+    // Recording, playback and parameter files (pexa2310_main_recording.cpp,
+    // pexa2310_main_parameterfile.cpp).
+    // The playback dialog and engine with their connections, made once.
+    void createPlayback();
+    void saveParameterFile();
+    void loadParameterFile();
+    // Output-view list operations: 0 every view, n the n-th (when there is one).
+    void saveOutputTabs(int outputNumber, Pexa2310_recording *writer);
+    void loadOutputTabs(int outputNumber, const QString &fileName);
 
     // Shutdown helpers (pexa2310_main.cpp).
     void finishRecording();

@@ -224,17 +224,3 @@ void Pexa2310_main::slotFirmwareUpdate() {}
 void Pexa2310_main::slotCommandBootModeTimeOut() {}
 void Pexa2310_main::on_actionFirmware_Update_triggered() {}
 void Pexa2310_main::slotActionFirstStageFirmwareUpdateTriggered() {}
-
-// --- Recording, playback and parameter files ---------------------------------------
-
-void Pexa2310_main::slotRecordingAborted()
-{
-    ui->actionRecording->setChecked(false);
-}
-
-void Pexa2310_main::on_pushButton_record_clicked() {}
-void Pexa2310_main::on_pushButton_stop_clicked() {}
-void Pexa2310_main::on_pushButton_playback_clicked() {}
-void Pexa2310_main::slotPlaybackDialogClosed() {}
-void Pexa2310_main::on_actionSave_configuration_to_file_triggered() {}
-void Pexa2310_main::on_actionLoad_configuration_to_file_triggered() {}

@@ -2,6 +2,7 @@
 // shows itself on output 3's enable value after an opening from the menu.
 #include "outputconfiguration.h"
 
+#include "parameterfilereader.h"
 #include "pexa2310_recording.h"
 
 #include <QDebug>
@@ -34,7 +35,14 @@ void OutputConfiguration::writeParameters(Pexa2310_recording *writer)
                             m_outputEnabled[0] > 0 ? 1 : 0, QString(), QString());
 }
 
-void OutputConfiguration::loadParameterFile(const QString &) {}
+void OutputConfiguration::loadParameterFile(const QString &fileName)
+{
+    QList<ParameterElement> elements;
+    int active = 0;
+    if (readParameterElements(fileName, {QStringLiteral("Output_Configuration")}, &elements)
+        && lastIntAttribute(elements, QStringLiteral("checkBoxActivate_1"), &active))
+        m_outputEnabled[0] = active != 0 ? 1 : 0;
+}
 
 void OutputConfiguration::slotCommandFailed(QByteArray) {}
 

@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+// The engine's signalPlaybackError for "no log open, or not a valid log".
+constexpr uint EngineErrorNoLog = 4;
+}
+
 PlayBackDialog::PlayBackDialog(QWidget *parent)
     : QWidget(parent), ui(new Ui::PlayBackDialog)
 {
@@ -26,6 +31,7 @@ void PlayBackDialog::on_pushButtonOpenFile_clicked()
                                                          QDir::homePath(), QStringLiteral("Logfiles (*.log)"));
     const QFileInfo info(fileName);
     if (!fileName.isEmpty() && info.isFile()) {
+        m_fileHandedOver = true;
         emit signalPlaybackOpenFile(fileName);
         emit signalSetPlaybackFileName(fileName);
         emit signalInitializePlayback();
@@ -70,7 +76,24 @@ void PlayBackDialog::on_pushButtonNextFrame_clicked()
     emit signalPlaybackGetNextFrame();
 }
 
-// Engine errors are not shown in this window.
+// Error 4 after a file was handed over: the engine could not open it as a
+// recording log. Its other errors (a frame that cannot be played, stepping
+// past either end, no file yet) only stop timed playback; the engine logs them.
+void PlayBackDialog::slotPlaybackError(uint error)
+{
+    if (error != EngineErrorNoLog || !m_fileHandedOver)
+        return;
+    m_fileHandedOver = false;
+    const QString shown = ui->lineEditFileName->text();
+    ui->lineEditFileName->clear();
+    DialogMessage message;
+    message.icon = QMessageBox::Critical;
+    message.title = windowTitle();
+    message.text = QStringLiteral("Playback aborted");
+    message.informativeText = QStringLiteral("%1 is not a valid recording log").arg(shown);
+    DialogSeam::message(this, message, QMessageBox::NoButton);
+}
+
 void PlayBackDialog::slotPlaybackErrorOpenFile() {}
 void PlayBackDialog::slotPlaybackErrorNextFrame() {}
 void PlayBackDialog::slotPlaybackErrorPreviousFrame() {}
@@ -78,6 +101,7 @@ void PlayBackDialog::slotPlaybackErrorRewind() {}
 
 void PlayBackDialog::closeEvent(QCloseEvent *event)
 {
+    m_fileHandedOver = false;   // the engine closes its log with this window
     emit signalPlaybackDialogClosed();
     QWidget::closeEvent(event);
 }

@@ -1,6 +1,8 @@
 // The playback window: choose a recording log, play and pause with a cycle
 // time, step one frame forward or back, rewind. It only emits signals, which
 // the main window connects to the playback engine; closing it ends playback.
+// The engine's errors come back to slotPlaybackError: a chosen file that is
+// not a valid log is told to the user.
 #ifndef PLAYBACKDIALOG_H
 #define PLAYBACKDIALOG_H
 
@@ -31,6 +33,8 @@ signals:
     void signalInitializePlayback();
 
 public slots:
+    // From the engine's signalPlaybackError.
+    void slotPlaybackError(uint error);
     void slotPlaybackErrorOpenFile();
     void slotPlaybackErrorNextFrame();
     void slotPlaybackErrorPreviousFrame();
@@ -49,6 +53,7 @@ protected:
 private:
     Ui::PlayBackDialog *ui;
     bool m_playing = false;
+    bool m_fileHandedOver = false;   // a file went to the engine since the window was opened
 };
 
 #endif // PLAYBACKDIALOG_H

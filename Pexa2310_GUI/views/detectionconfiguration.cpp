@@ -1,8 +1,9 @@
 // First form of the detection view: the settings record, the signals to the
 // processing object, the read-backs and one element of the parameter-file
-// section; no plot, nothing sent to the sensor.
+// section, written and read back; no plot, nothing sent to the sensor.
 #include "detectionconfiguration.h"
 
+#include "parameterfilereader.h"
 #include "pexa2310_recording.h"
 
 #include <cmath>
@@ -64,7 +65,17 @@ void DetectionConfiguration::writeDetectionSettings(Pexa2310_recording *writer)
                             QString(), QString());
 }
 
-void DetectionConfiguration::loadConfigurationFile(const QString &) {}
+// The loaded value goes to the processing object as a changed control would.
+void DetectionConfiguration::loadConfigurationFile(const QString &fileName)
+{
+    QList<ParameterElement> elements;
+    int bins = 0;
+    if (!readParameterElements(fileName, {QStringLiteral("Detection")}, &elements)
+        || !lastIntAttribute(elements, QStringLiteral("spinBox_thldBins"), &bins) || bins < 0 || bins > 0xFFFF)
+        return;
+    m_parameters.rampBins = static_cast<uint16_t>(bins);
+    emit signalThresholdBinsChanged(m_parameters.rampBins);
+}
 
 void DetectionConfiguration::setupDefault_Pexa2310(int productCode)
 {

@@ -37,6 +37,7 @@
 #include "qtwarningguard.h"
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
+#include "scripteddialogs.h"
 
 namespace {
 
@@ -388,9 +389,11 @@ private slots:
         QCOMPARE(A::ui(w)->startLiveStreamingPushButton->text(), QStringLiteral("Start Live View"));
 
         Processing *proc = A::processing(w);
+        ScriptedDialogs dialogs;   // the abort is told in a box
         A::ui(w)->actionRecording->setChecked(true);
         QMetaObject::invokeMethod(proc, [proc] { emit proc->signalRecordingAborted(); });
         QTRY_VERIFY(!A::ui(w)->actionRecording->isChecked());
+        QCOMPARE(dialogs.messages.size(), 1);
     }
 
     void liveViewSwitchSendsTheState()

@@ -1,0 +1,98 @@
+// Saving and loading parameter files: the window decides which sections
+// exist and their order; each view and dialog writes and reads its own.
+#include "pexa2310_main.h"
+
+#include "amplificationdialog.h"
+#include "correctiondialog.h"
+#include "detectionconfiguration.h"
+#include "dialogseam.h"
+#include "outputconfiguration.h"
+#include "pexa2310_recording.h"
+#include "pexa2310_rs232_read.h"
+#include "pexaoutputconfiguration.h"
+
+#include <QDir>
+
+namespace {
+
+// Parameter files belong to a sensor: without one, this box and nothing else.
+bool sensorConnected(QWidget *window, const Pexa2310_RS232_Read *protocol)
+{
+    if (protocol->comPortConnected)
+        return true;
+    DialogMessage message;
+    message.icon = QMessageBox::Information;
+    message.text = QStringLiteral("COM Port is not connected");
+    DialogSeam::message(window, message);
+    return false;
+}
+
+// The views an output-list operation applies to: 0 every one, output 1 first;
+// n the n-th when there is one. A snapshot, so that a view may change the list.
+QList<PexaOutputConfiguration *> selectedViews(const QList<PexaOutputConfiguration *> &views, int outputNumber)
+{
+    if (outputNumber == 0)
+        return views;
+    if (outputNumber >= 1 && outputNumber <= views.size())
+        return {views.at(outputNumber - 1)};
+    return {};
+}
+
+} // namespace
+
+void Pexa2310_main::on_actionSave_configuration_to_file_triggered()
+{
+    saveParameterFile();
+}
+
+void Pexa2310_main::on_actionLoad_configuration_to_file_triggered()
+{
+    loadParameterFile();
+}
+
+void Pexa2310_main::saveParameterFile()
+{
+    if (!sensorConnected(this, m_protocol))
+        return;
+    // Asks for the name and writes the root; the document ends with it.
+    Pexa2310_recording writer(this, QStringLiteral("config"), QString::number(m_protocol->productCode()), true);
+    if (!writer.isOpen())
+        return;
+    saveOutputTabs(0, &writer);
+    m_detectionView->writeDetectionSettings(&writer);
+    m_outputDialog->writeParameters(&writer);
+    m_correctionDialog->saveParameters(&writer);
+    m_amplificationDialog->saveParameters(&writer);
+}
+
+void Pexa2310_main::loadParameterFile()
+{
+    if (!sensorConnected(this, m_protocol))
+        return;
+    const QString fileName = DialogSeam::getOpenFileName(nullptr, tr("Read parameters from file"), QDir::homePath(),
+                                                         tr("Parameterfile (*.vpf)"));
+    if (fileName.isEmpty())
+        return;
+    loadOutputTabs(0, fileName);
+    // An open dialog is closed before it takes its section.
+    if (m_outputDialog->isVisible())
+        m_outputDialog->hide();
+    if (m_amplificationDialog->isVisible())
+        m_amplificationDialog->hide();
+    m_outputDialog->loadParameterFile(fileName);
+    m_correctionDialog->loadParameterFile(fileName);
+    m_amplificationDialog->loadParameterFile(fileName);
+    m_detectionView->loadConfigurationFile(fileName);
+}
+
+void Pexa2310_main::saveOutputTabs(int outputNumber, Pexa2310_recording *writer)
+{
+    for (PexaOutputConfiguration *view : selectedViews(m_outputViews, outputNumber))
+        view->writeParameters(writer);
+}
+
+void Pexa2310_main::loadOutputTabs(int outputNumber, const QString &fileName)
+{
+    for (PexaOutputConfiguration *view : selectedViews(m_outputViews, outputNumber))
+        view->loadParameterFile(fileName);
+}
