@@ -1,5 +1,7 @@
 // The parameter-file container: its dialog, root and header, the element
-// writers' number formats, and what happens when no file can be written.
+// writers' number formats, and what happens when no file can be written;
+// the reader that gives each section its elements back.
+#include "parameterfilereader.h"
 #include "pexa2310_recording.h"
 #include "recordbuilders.h"
 #include "scripteddialogs.h"
@@ -29,6 +31,9 @@ private slots:
     void modesChooseDialogAndRoot_data();
     void modesChooseDialogAndRoot();
     void temporaryRecordFileIsMovedOnDestruction();
+    void readerTakesTheSectionsElements_data();
+    void readerTakesTheSectionsElements();
+    void readerReadsWhatTheWritersWrote();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -209,3 +214,66 @@ void TestParameterFile::temporaryRecordFileIsMovedOnDestruction()
 
 QTEST_GUILESS_MAIN(TestParameterFile)
 #include "tst_parameterfile.moc"
+
+void TestParameterFile::readerTakesTheSectionsElements_data()
+{
+    QTest::addColumn<QByteArray>("content");   // empty: no file
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QStringList>("found");    // name and value of attribute "a"
+
+    const QByteArray head = "<?xml version=\"1.0\"?>\n";
+    QTest::newRow("both names, file order, other sections and nesting left out")
+        << head + "<Config><ProductInformation ProductCode=\"2310\"/><S a=\"1\"/><T a=\"2\"/>"
+                  "<Other a=\"3\"><S a=\"4\"/></Other><U a=\"5\"/><S a=\"6\"/></Config>"
+        << true << QStringList{"S 1", "U 5", "S 6"};
+    QTest::newRow("no such section") << head + "<Config><T a=\"2\"/></Config>" << true << QStringList();
+    QTest::newRow("another root") << head + "<Recording><S a=\"1\"/></Recording>" << false << QStringList();
+    QTest::newRow("not well-formed") << head + "<Config><S a=\"1\"></Config>" << false << QStringList();
+    QTest::newRow("cut off") << head + "<Config><S a=\"1\"/>" << false << QStringList();
+    QTest::newRow("document type")
+        << head + "<!DOCTYPE Config [<!ENTITY e \"x\">]><Config><S a=\"&e;\"/></Config>" << false << QStringList();
+    QTest::newRow("empty file") << QByteArray(" ") << false << QStringList();
+    QTest::newRow("missing file") << QByteArray() << false << QStringList();
+}
+
+void TestParameterFile::readerTakesTheSectionsElements()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, read);
+    QFETCH(QStringList, found);
+    const QString name = m_tmp->filePath(QStringLiteral("read.vpf"));
+    if (!content.isEmpty())
+        QVERIFY(writeFile(name, content));
+    if (!read)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("section S/U not read")));
+    QList<ParameterElement> elements;
+    QCOMPARE(readParameterElements(name, {QStringLiteral("S"), QStringLiteral("U")}, &elements), read);
+    QStringList got;
+    for (const ParameterElement &e : elements)
+        got << e.name + QLatin1Char(' ') + e.attributes.value(QStringLiteral("a")).toString();
+    QCOMPARE(got, found);
+}
+
+// The last element carrying the attribute counts; text that is no integer is passed over.
+void TestParameterFile::readerReadsWhatTheWritersWrote()
+{
+    const QString name = m_tmp->filePath(QStringLiteral("round.vpf"));
+    m_dialogs->answerFileName(name);
+    {
+        Pexa2310_recording r(nullptr, QStringLiteral("config"), QStringLiteral("2310"), true);
+        r.writeIntElement(QStringLiteral("S"), QStringLiteral("a"), 7, QString(), QString());
+        r.writeIntElement(QStringLiteral("S"), QStringLiteral("a"), -12, QStringLiteral("b"), QStringLiteral("x"));
+        r.writeStringElement(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("none"));
+        r.writeStringElement(QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("5"));
+    }
+    QList<ParameterElement> elements;
+    QVERIFY(readParameterElements(name, {QStringLiteral("S")}, &elements));
+    QCOMPARE(elements.size(), 4);
+    int value = 0;
+    QVERIFY(lastIntAttribute(elements, QStringLiteral("a"), &value));
+    QCOMPARE(value, -12);
+    QVERIFY(lastIntAttribute(elements, QStringLiteral("c"), &value));
+    QCOMPARE(value, 5);
+    QVERIFY(!lastIntAttribute(elements, QStringLiteral("d"), &value));
+    QCOMPARE(value, 5);
+}

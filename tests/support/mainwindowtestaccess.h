@@ -53,6 +53,16 @@ public:
     // shutdown tests: the recording flag, and an engine the window owns.
     static void setRecording(W *w, bool recording) { w->m_recording = recording; }
     static void adoptPlaybackEngine(W *w, Pexa2310_playBack *engine) { w->m_playbackEngine = engine; }
+
+    // Recording, playback and parameter files.
+    static PlayBackDialog *playbackDialog(W *w) { return w->m_playbackDialog; }
+    static Pexa2310_playBack *playbackEngine(W *w) { return w->m_playbackEngine; }
+    static bool playbackRequested(const W *w) { return w->m_playbackRequested; }
+    static bool playbackMode(const W *w) { return w->m_playbackMode; }
+    static void setPlaybackRequested(W *w, bool requested) { w->m_playbackRequested = requested; }
+    static void setStreamingState(W *w, int state) { w->m_streamingState = state; }
+    // The window owns the view from then on (its list is deleted at shutdown).
+    static void addOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
 };
 
 #endif // MAINWINDOWTESTACCESS_H

@@ -20,16 +20,19 @@ QMessageBox::StandardButton ScriptedDialogs::message(QWidget *, const DialogMess
 }
 
 QString ScriptedDialogs::saveFileName(QWidget *, const QString &caption, const QString &,
-                                      const QString &, const QString &defaultSuffix)
+                                      const QString &filter, const QString &defaultSuffix)
 {
     fileCaptions.append(caption);
+    fileFilters.append(filter);
     defaultSuffixes.append(defaultSuffix);
     return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
 }
 
-QString ScriptedDialogs::openFileName(QWidget *, const QString &caption, const QString &, const QString &)
+QString ScriptedDialogs::openFileName(QWidget *, const QString &caption, const QString &,
+                                      const QString &filter)
 {
     fileCaptions.append(caption);
+    fileFilters.append(filter);
     return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
 }
 

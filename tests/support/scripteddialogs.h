@@ -25,6 +25,7 @@ public:
     // What was shown.
     QList<DialogMessage> messages;
     QStringList fileCaptions;
+    QStringList fileFilters;
     QStringList defaultSuffixes;
     QStringList textTitles;
 
