@@ -48,8 +48,11 @@ void Pexa2310_main::slotRecordingAborted()
     message.icon = QMessageBox::Critical;
     message.title = windowTitle();
     message.text = QStringLiteral("Recording aborted");
-    message.informativeText = QStringLiteral("The recording file cannot be created in the temporary folder %1.")
-                                  .arg(QDir::toNativeSeparators(QDir::tempPath()));
+    const QString folder = QDir::tempPath();   // empty when the folder does not exist
+    message.informativeText = folder.isEmpty()
+        ? QStringLiteral("There is no temporary folder to record into.")
+        : QStringLiteral("The recording file cannot be created in the temporary folder %1.")
+              .arg(QDir::toNativeSeparators(folder));
     DialogSeam::message(this, message);
 }
 

@@ -4,6 +4,8 @@
 #define MAINWINDOWTESTACCESS_H
 
 #include "pexa2310_main.h"
+#include "pexa2310_thread_processing.h"
+#include "playbackdialog.h"
 #include "ui_pexa2310_main.h"
 
 class Pexa2310_mainTestAccess
@@ -63,6 +65,18 @@ public:
     static void setStreamingState(W *w, int state) { w->m_streamingState = state; }
     // The window owns the view from then on (its list is deleted at shutdown).
     static void addOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
+    // What the window's connection handling does with the port's close
+    // report while a playback is requested: the playback window shown, state 6
+    // in the processing object and the window, the request done.
+    static void enterRequestedPlayback(W *w)
+    {
+        if (w->m_playbackDialog) {
+            w->m_playbackDialog->show();
+            w->m_processing->setState(Pexa2310_STREAMING_PLAYBACK);
+            w->m_streamingState = Pexa2310_STREAMING_PLAYBACK;
+        }
+        w->m_playbackRequested = false;
+    }
 };
 
 #endif // MAINWINDOWTESTACCESS_H

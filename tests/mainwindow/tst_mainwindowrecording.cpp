@@ -1,0 +1,357 @@
+// Recording and playback through the main window, its protocol object
+// connected over a pty to the simulated sensor, the dialog seam scripted and
+// the temporary folder private: record without a sensor does nothing; a log
+// that cannot be created restores the buttons and says why; record and stop
+// place the log and its CSV files at the chosen name with the records the
+// processing thread took; playback closes the port, opens one playback window
+// and engine (kept for the next playback), plays the log into the
+// processing thread in state 6, and its end returns to state 14; a file that
+// is no log is told by the playback window.
+#include <QtTest>
+
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
+#include "comport_dialog.h"
+#include "mainwindowtestaccess.h"
+#include "pexa2310_playback.h"
+#include "pexa2310_rs232_read.h"
+#include "pexa2310_thread_processing.h"
+#include "playbackdialog.h"
+#include "qringbuffer.h"
+#include "qtwarningguard.h"
+#include "recordbuilders.h"
+#include "scripteddialogs.h"
+#include "seamrecorderprompts.h"
+#include "simdevice.h"
+#include "simsensor.h"
+#include "threadhandover.h"
+
+namespace {
+
+using A = Pexa2310_mainTestAccess;
+using W = Pexa2310_main;
+using Processing = Pexa2310_Thread_Processing;
+
+constexpr int RawSamples = 256;
+constexpr int RawFrames = 3;
+
+Pexa2310_streamingState_t processingState(W *w)
+{
+    Pexa2310_streamingState_t state = Pexa2310_STREAMING_TARGETLIST_UNFILTERED;
+    A::processing(w)->getState(state);
+    return state;
+}
+
+struct Buttons {
+    bool record, stop, comPort;
+    bool operator==(const Buttons &o) const { return record == o.record && stop == o.stop && comPort == o.comPort; }
+};
+
+Buttons buttonsOf(W *w)
+{
+    Ui_Pexa2310_main *ui = A::ui(w);
+    return {ui->pushButton_record->isEnabled(), ui->pushButton_stop->isEnabled(),
+            ui->COMPortConfiguration_Button->isEnabled()};
+}
+
+QPushButton *button(PlayBackDialog *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// Frame elements of a recording log, decoded.
+QList<QByteArray> framesOf(const QString &log, QString *root = nullptr)
+{
+    QFile file(log);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    if (root)
+        *root = document.documentElement().tagName();
+    QList<QByteArray> frames;
+    for (QDomElement e = document.documentElement().firstChildElement(QStringLiteral("RawData")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("RawData")))
+        frames << QByteArray::fromBase64(e.text().toLatin1());
+    return frames;
+}
+
+quint64 plotted(const Pexa2310_Thread_Processing::Counters &c)
+{
+    return c.plotRecords + c.plotRingDrops;
+}
+
+quint64 plotted(Pexa2310_Thread_Processing *processing)
+{
+    return plotted(processing->counters());
+}
+
+bool sameTo6Digits(double value, double expected)
+{
+    return std::fabs(value - expected) <= 5e-6 * std::fabs(expected) + 1e-30;
+}
+
+} // namespace
+
+class tst_mainwindowrecording : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_guard.reset(new QtWarningGuard);
+        QVERIFY(m_folder.isValid());
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("temp")));
+        m_temp.reset(new records::TempFolderOverride(m_folder.filePath(QStringLiteral("temp"))));
+        SeamRecorderPrompts::install();
+
+        m_sensor.reset(new SimSensor(128));
+        m_device.reset(new SimDevice(*m_sensor, SimProfile::forProduct(2310)));
+        QString error;
+        QVERIFY2(m_sensor->start(&error), qPrintable(error));
+
+        m_window.reset(new W);
+        W *w = m_window.get();
+        // The window's connection handling answers the close report of a
+        // playback request by opening the playback window; where it does
+        // not, the test answers after it.
+        connect(A::protocol(w), &Pexa2310_RS232_Read::signalComPortConnected, w, [w](bool connected, bool) {
+            if (!connected && A::playbackRequested(w))
+                A::enterRequestedPlayback(w);
+        });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void init() { m_dialogs.reset(new ScriptedDialogs); }
+
+    void cleanup()
+    {
+        m_dialogs.reset();
+        QCOMPARE(m_guard->caught(), QStringList());
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_device.reset();
+        m_sensor.reset();
+        RecorderPrompts::install(nullptr);
+        m_temp.reset();
+        QCOMPARE(m_guard->caught(), QStringList());
+        m_guard.reset();
+    }
+
+    void recordWithoutSensorChangesNoButton()
+    {
+        W *w = m_window.get();
+        A::ui(w)->pushButton_record->setEnabled(true);
+        const Buttons before = buttonsOf(w);
+        w->on_pushButton_record_clicked();
+        QVERIFY(buttonsOf(w) == before);
+        QVERIFY(!A::recording(w));
+        QCOMPARE(m_dialogs->messages.size(), 0);
+        QVERIFY(QDir(m_folder.filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty());
+    }
+
+    void connectsToTheSimulatedSensor()
+    {
+        W *w = m_window.get();
+        emit A::comPortDialog(w)->comPortConnectStart(m_sensor->slavePath(), BAUD115200, 128);
+        QTRY_VERIFY_WITH_TIMEOUT(A::protocol(w)->comPortConnected.load(), 10000);
+        QCOMPARE(int(A::protocol(w)->productCode()), 2310);
+        // Signal processing on, as the after-connect setup of a 2310 leaves it.
+        A::processing(w)->slotSetProductInfo(Pexa_2310);
+        A::processing(w)->slotSetSignalProcessingState(Pexa_2310_MODULATION_FSK, RawSamples);
+    }
+
+    // A temporary folder that cannot hold the log: nothing is recorded, the
+    // buttons say so again, and the user is told why.
+    void abortedRecordingRestoresTheButtons()
+    {
+        W *w = m_window.get();
+        QVERIFY(A::protocol(w)->comPortConnected);
+        QVERIFY(records::writeFile(m_folder.filePath(QStringLiteral("plain")), "a file, not a folder"));
+        records::TempFolderOverride unusable(m_folder.filePath(QStringLiteral("plain/temp")));
+        A::ui(w)->actionRecording->setChecked(true);
+
+        w->on_pushButton_record_clicked();
+        m_guard->clear();   // the recorder's own warning about the folder
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        const DialogMessage &box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, QStringLiteral("Recording aborted"));
+        QCOMPARE(box.informativeText, QStringLiteral("There is no temporary folder to record into."));
+        QVERIFY(!A::recording(w));
+        QVERIFY(!A::ui(w)->actionRecording->isChecked());
+        QVERIFY(A::ui(w)->pushButton_record->isEnabled());
+        QVERIFY(!A::ui(w)->pushButton_stop->isEnabled());
+    }
+
+    void recordAndStopPlaceTheLogAndItsCsv()
+    {
+        W *w = m_window.get();
+        Processing *processing = A::processing(w);
+        w->on_pushButton_record_clicked();
+        QVERIFY(A::recording(w));
+        QVERIFY(!A::ui(w)->pushButton_record->isEnabled());
+        QVERIFY(A::ui(w)->pushButton_stop->isEnabled());
+
+        // Raw records as the live view of "Raw Signals" lets them through.
+        processing->setState(Pexa2310_STREAMING_RAW_IQ);
+        const quint64 accepted = processing->counters().recordsAccepted;
+        for (int i = 0; i < RawFrames; ++i) {
+            m_sent << records::bytesOf(records::raw(RawSamples, 2, 0, 0.123457f + 1.5f * float(i)));
+            QCOMPARE(A::rs232Ring(w)->writeAll(m_sent.last().constData(), quint32(m_sent.last().size())), 0);
+        }
+        QTRY_COMPARE(processing->counters().recordsAccepted, accepted + RawFrames);
+
+        m_log = m_folder.filePath(QStringLiteral("road.log"));
+        m_dialogs->answerFileName(m_log);
+        w->on_pushButton_stop_clicked();
+        QCOMPARE(m_dialogs->fileCaptions, QStringList{QStringLiteral("Record to file")});
+        QVERIFY(!A::recording(w));
+        QVERIFY(A::ui(w)->pushButton_record->isEnabled());
+        QVERIFY(!A::ui(w)->pushButton_stop->isEnabled());
+        QCOMPARE(processingState(w), Pexa2310_STREAMING_OFF);   // the live view is stopped
+        QVERIFY(QDir(m_folder.filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty());
+
+        QString root;
+        QCOMPARE(framesOf(m_log, &root), m_sent);
+        QCOMPARE(root, QStringLiteral("Recording"));
+
+        // The raw CSV: a header, then per frame and channel A-D the "real"
+        // columns from the second float of each sample and the "imag" ones
+        // from the first.
+        QFile csv(m_folder.filePath(QStringLiteral("road_Raw.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromLatin1(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + RawFrames);
+        QVERIFY(lines.first().startsWith(QLatin1String("timestamp;IQ1A_real_0;")));
+        for (int f = 0; f < RawFrames; ++f) {
+            const QStringList fields = lines.at(1 + f).split(QLatin1Char(';'));
+            QCOMPARE(fields.size(), 1 + 4 * 2 * RawSamples + 1);   // the last field ends with ";" too
+            const auto *record = reinterpret_cast<const streamingRawIQ_t *>(m_sent.at(f).constData());
+            for (int c = 0; c < 4; ++c)
+                for (int s = 0; s < RawSamples; ++s) {
+                    const int real = 1 + c * 2 * RawSamples + s;
+                    const double q = record->channel[c][s].q, i = record->channel[c][s].i;
+                    QVERIFY2(sameTo6Digits(fields.at(real).toDouble(), q), qPrintable(fields.at(real)));
+                    QVERIFY2(sameTo6Digits(fields.at(real + RawSamples).toDouble(), i),
+                             qPrintable(fields.at(real + RawSamples)));
+                }
+        }
+    }
+
+    void playbackEntersPlaysAndLeaves()
+    {
+        W *w = m_window.get();
+        Processing *processing = A::processing(w);
+        QVERIFY(QFileInfo::exists(m_log));
+        QSignalSpy mode(w, &W::signalPlayBackMode);
+        QSignalSpy close(w, &W::signalComPortClose);
+
+        w->on_pushButton_playback_clicked();
+        PlayBackDialog *dialog = A::playbackDialog(w);
+        Pexa2310_playBack *engine = A::playbackEngine(w);
+        QVERIFY(dialog && engine);
+        QCOMPARE(engine->thread(), A::serialThread(w));
+        QVERIFY(!dialog->parent());
+        QCOMPARE(mode.count(), 1);
+        QCOMPARE(mode.at(0).at(0).toBool(), true);
+        QCOMPARE(close.count(), 1);
+        QCOMPARE(close.at(0).at(0).toBool(), false);
+        QVERIFY(A::playbackMode(w));
+        QVERIFY(!A::ui(w)->COMPortConfiguration_Button->isEnabled());
+
+        // The port's close report opens the playback window in state 6.
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!A::protocol(w)->comPortConnected);
+        QVERIFY(!A::playbackRequested(w));
+        QCOMPARE(A::streamingState(w), int(Pexa2310_STREAMING_PLAYBACK));
+        QCOMPARE(processingState(w), Pexa2310_STREAMING_PLAYBACK);
+        QCOMPARE(m_dialogs->messages.size(), 0);   // no "Connection Failure"
+
+        // The log names its product; its frames go to the processing thread.
+        w->setWindowTitle(QStringLiteral("Pexa-GUI v.1.252"));
+        m_dialogs->answerFileName(m_log);
+        button(dialog, "pushButtonOpenFile")->click();
+        QTRY_COMPARE(w->windowTitle(), QStringLiteral("Pexa-2310 v.1.252"));
+        const Processing::Counters before = processing->counters();
+        for (int i = 0; i < RawFrames; ++i)
+            button(dialog, "pushButtonNextFrame")->click();
+        QTRY_COMPARE(processing->counters().recordsAccepted, before.recordsAccepted + RawFrames);
+        // Each becomes a processed record for the window (taken, or dropped
+        // while the plot ring is full).
+        QTRY_COMPARE(plotted(processing), plotted(before) + RawFrames);
+
+        // Timed playback runs on until paused.
+        button(dialog, "pushButtonPlayPause")->click();
+        QTRY_VERIFY(processing->counters().recordsAccepted >= before.recordsAccepted + 2 * RawFrames);
+        button(dialog, "pushButtonPlayPause")->click();
+
+        dialog->close();
+        QVERIFY(!A::playbackMode(w));
+        QCOMPARE(mode.count(), 2);
+        QCOMPARE(mode.at(1).at(0).toBool(), false);
+        QCOMPARE(A::streamingState(w), int(Pexa2310_STREAMING_OFF));
+        QCOMPARE(processingState(w), Pexa2310_STREAMING_OFF);
+        QVERIFY(!A::liveView(w));
+        QVERIFY(A::ui(w)->COMPortConfiguration_Button->isEnabled());
+
+        // The next playback takes the same window and engine.
+        w->on_pushButton_playback_clicked();
+        QCOMPARE(A::playbackDialog(w), dialog);
+        QCOMPARE(A::playbackEngine(w), engine);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(processingState(w), Pexa2310_STREAMING_PLAYBACK);
+        dialog->close();
+        QCOMPARE(A::streamingState(w), int(Pexa2310_STREAMING_OFF));
+    }
+
+    void fileThatIsNoLogIsToldByThePlaybackWindow()
+    {
+        W *w = m_window.get();
+        const QString notALog = m_folder.filePath(QStringLiteral("notes.log"));
+        QVERIFY(records::writeFile(notALog, "<Config/>"));
+        w->on_pushButton_playback_clicked();
+        PlayBackDialog *dialog = A::playbackDialog(w);
+        QTRY_VERIFY(dialog->isVisible());
+
+        m_dialogs->answerFileName(notALog);
+        button(dialog, "pushButtonOpenFile")->click();
+        QTRY_COMPARE(m_dialogs->messages.size(), 1);
+        const DialogMessage &box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, QStringLiteral("Playback aborted"));
+        QCOMPARE(box.informativeText, QStringLiteral("notes is not a valid recording log"));
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"))->text(), QString());
+
+        // Stepping without a log stays silent: the engine's answer to the
+        // step is in by the time the serial thread has run an empty call.
+        button(dialog, "pushButtonNextFrame")->click();
+        runInThreadAndWait(A::playbackEngine(w), [] {});
+        QCoreApplication::processEvents();
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        dialog->close();
+    }
+
+private:
+    std::unique_ptr<QtWarningGuard> m_guard;
+    QTemporaryDir m_folder;
+    std::unique_ptr<records::TempFolderOverride> m_temp;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<SimSensor> m_sensor;
+    std::unique_ptr<SimDevice> m_device;
+    std::unique_ptr<W> m_window;
+    QList<QByteArray> m_sent;
+    QString m_log;
+};
+
+QTEST_MAIN(tst_mainwindowrecording)
+#include "tst_mainwindowrecording.moc"
