@@ -2,10 +2,13 @@
 // processing object, then the protocol object) before anything is deleted,
 // the pause is kept, the windows go in their order, both threads end before
 // the objects they use, the playback engine is deleted in the serial thread,
-// a running recording ends as a complete log, and none of it warns.
+// a running recording ends as a complete log (also with timed playback
+// running), and none of it warns.
 #include <QtTest>
 
 #include <QDomDocument>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -24,13 +27,16 @@
 #include "pexa2310_distancetab.h"
 #include "pexa2310_errorlog.h"
 #include "pexa2310_playback.h"
+#include "pexa2310_recording.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
 #include "pexa9150_commands.h"
+#include "playbackdialog.h"
 #include "qringbuffer.h"
 #include "qtwarningguard.h"
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
+#include "recordbuilders.h"
 #include "scripteddialogs.h"
 #include "threadhandover.h"
 #include "seamrecorderprompts.h"
@@ -173,6 +179,57 @@ private slots:
         QString error;
         QVERIFY2(document.setContent(&log, &error), qPrintable(error));
         QCOMPARE(document.documentElement().tagName(), QStringLiteral("Recording"));
+    }
+
+    // Timed playback still running, and a recording started before it, when
+    // the window closes: the engine is stopped in the serial thread and the
+    // recording ends as a well-formed log, without the replayed frames.
+    void closeDuringTimedPlaybackWhileRecording()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ScriptedDialogs dialogs;
+        SeamRecorderPrompts::install();
+        const QString played = folder.filePath(QStringLiteral("played.log"));
+        {
+            Pexa2310_recording log;
+            log.createRecordFiles(QStringLiteral("2310"));
+            for (int i = 0; i < 3; ++i) {
+                const QByteArray raw = records::bytesOf(records::raw(256, 2, 0, float(i)));
+                log.writeRawData(raw.constData(), raw.size());
+            }
+            log.finishRecording(played);
+        }
+
+        auto *w = new W;
+        QObject::connect(A::protocol(w), &Pexa2310_RS232_Read::signalComPortConnected, w, [w](bool connected, bool) {
+            if (!connected && A::playbackRequested(w))
+                A::enterRequestedPlayback(w);   // the connection handling's answer, where it is not built in
+        });
+        A::protocol(w)->comPortConnected = true;   // a sensor, for the record button
+        w->on_pushButton_record_clicked();
+        QVERIFY(A::recording(w));
+        w->on_pushButton_playback_clicked();
+        PlayBackDialog *dialog = A::playbackDialog(w);
+        QTRY_VERIFY(dialog->isVisible());
+        dialogs.answerFileName(played);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOpenFile"))->click();
+        dialog->findChild<QSpinBox *>(QStringLiteral("spinBoxCycleTime"))->setValue(0);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButtonPlayPause"))->click();
+        QTRY_VERIFY(A::processing(w)->counters().recordsAccepted >= 6);   // round the log twice
+
+        const QString target = folder.filePath(QStringLiteral("closing.log"));
+        dialogs.answerFileName(target);
+        delete w;
+        RecorderPrompts::install(nullptr);
+
+        QFile log(target);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QString error;
+        QVERIFY2(document.setContent(&log, &error), qPrintable(error));
+        QCOMPARE(document.documentElement().tagName(), QStringLiteral("Recording"));
+        QVERIFY(document.documentElement().firstChildElement(QStringLiteral("RawData")).isNull());
     }
 
     // Never connected: only what exists is deleted, and nothing warns.

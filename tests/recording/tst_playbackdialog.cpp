@@ -63,6 +63,8 @@ private slots:
     void openValidFileEmitsAndShowsName();
     void playPauseToggles();
     void stepButtonsAndCloseEmit();
+    void onlyAFileThatIsNoLogIsTold_data();
+    void onlyAFileThatIsNoLogIsTold();
     void realDialogsOfTheOpenButton();
     void realRecordToFileDialogAddsTheSuffix();
 
@@ -155,6 +157,48 @@ void TestPlaybackDialog::openValidFileEmitsAndShowsName()
     QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"))->text(), QStringLiteral("run.2024"));
     QVERIFY(m_dialog->isVisible());
     QVERIFY(m_dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// The engine's errors as they come back: error 4 after a file was handed
+// over is that file not being a log; everything else stays silent.
+void TestPlaybackDialog::onlyAFileThatIsNoLogIsTold_data()
+{
+    QTest::addColumn<bool>("handOver");
+    QTest::addColumn<bool>("closeBetween");
+    QTest::addColumn<QList<uint>>("errors");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("4 after a file") << true << false << QList<uint>{4} << 1;
+    QTest::newRow("4 twice, told once") << true << false << QList<uint>{4, 4} << 1;
+    QTest::newRow("4 without a file: a step before any") << false << false << QList<uint>{4} << 0;
+    QTest::newRow("4 after the window was closed") << true << true << QList<uint>{4} << 0;
+    QTest::newRow("frame, step back, rewind, empty log") << true << false << QList<uint>{1, 2, 3, 5} << 0;
+}
+
+void TestPlaybackDialog::onlyAFileThatIsNoLogIsTold()
+{
+    QFETCH(bool, handOver);
+    QFETCH(bool, closeBetween);
+    QFETCH(QList<uint>, errors);
+    QFETCH(int, boxes);
+    const QString file = m_tmp->filePath(QStringLiteral("notes.txt"));
+    QVERIFY(writeFile(file, "plain text"));
+    ScriptedDialogs dialogs;
+    if (handOver) {
+        dialogs.answerFileName(file);
+        QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOpenFile")), Qt::LeftButton);
+    }
+    if (closeBetween)
+        m_dialog->close();
+    for (uint e : errors)
+        m_dialog->slotPlaybackError(e);
+    QCOMPARE(dialogs.messages.size(), boxes);
+    if (boxes) {
+        const DialogMessage &m = dialogs.messages.first();
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        QCOMPARE(m.text, QStringLiteral("Playback aborted"));
+        QCOMPARE(m.informativeText, QStringLiteral("notes is not a valid recording log"));
+        QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"))->text(), QString());
+    }
 }
 
 void TestPlaybackDialog::playPauseToggles()
