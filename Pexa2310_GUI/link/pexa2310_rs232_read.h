@@ -480,6 +480,17 @@ private:
     // Connection: the link profile of an identified product and the read-back.
     void applyLinkProfile(quint16 productCode);
     void readAllSettings();
+
+public:
+    // FC D4 readers of the 8830's warnings and mounting offset, which the
+    // read-back sends (defined with the D4 group of the command tables).
+    void command_getMountingOffset();                                       // 0506
+    void command_getTemperatureThresholds(uchar location);                  // 0707
+    void command_getRangeTempThresholdSwitch(uchar location, uchar output); // 0709
+    void command_getTemperatureWarningThreshold(uchar location, uchar output); // 070A
+    void command_getRangeWarningThreshold(uchar location, uchar output);    // 070B
+
+private:
     void sendNextCommand() { m_commandQueue.sendNext(); }
     void clearCommandQueue() { m_commandQueue.clear(); }
     void emitCommand(const Command &command, const QByteArray &values);

@@ -145,6 +145,17 @@ void Pexa2310_RS232_Read::command_getThresholdAlgorithm() { command_getParameter
 void Pexa2310_RS232_Read::command_getThresholdInterval() { command_getParameter(0x0602); }
 void Pexa2310_RS232_Read::command_getAutomaticAmplification() { command_getParameter(0x0700); }
 
+// Warnings and mounting offset (location and output as data bytes).
+void Pexa2310_RS232_Read::command_getMountingOffset() { command_getParameter(0x0506); }
+void Pexa2310_RS232_Read::command_getTemperatureThresholds(uchar location)
+{ queueCommand({Fc::ParameterRead, 0x0707}, u8(location)); }
+void Pexa2310_RS232_Read::command_getRangeTempThresholdSwitch(uchar location, uchar output)
+{ queueCommand({Fc::ParameterRead, 0x0709}, u8(location) + u8(output)); }
+void Pexa2310_RS232_Read::command_getTemperatureWarningThreshold(uchar location, uchar output)
+{ queueCommand({Fc::ParameterRead, 0x070A}, u8(location) + u8(output)); }
+void Pexa2310_RS232_Read::command_getRangeWarningThreshold(uchar location, uchar output)
+{ queueCommand({Fc::ParameterRead, 0x070B}, u8(location) + u8(output)); }
+
 // --- D5 writes -----------------------------------------------------------------
 
 void Pexa2310_RS232_Read::command_setDetectionProcessing(ushort detectionType)
