@@ -27,6 +27,7 @@
 
 class QThread;
 class QTimer;
+class ReplyData;
 class SerialPortAdapter;
 class SystemLinkClock;
 class qRingBuffer;
@@ -582,6 +583,33 @@ private:
     void handleFrame(const quint8 *frame, quint16 length);
     void handleReply(const QByteArray &frame);
     void decodeReply(const QByteArray &request, const QByteArray &reply);
+
+    // Reply decoders by the request's FC, keyed inside by its sub-code or
+    // parameter id; the slot is already free. Missing bytes read as zero.
+    void decodeActionReply(const QByteArray &request, const ReplyData &reply);        // D1
+    void decodeValueReply(const QByteArray &request, const ReplyData &reply);         // D2
+    void decodeValueWriteReply(const QByteArray &request);                            // D3
+    void decodeParameterReply(const QByteArray &request, const ReplyData &reply);     // D4
+    void decodeOutputParameterReply(const QByteArray &request, quint8 output, quint8 field,
+                                    const ReplyData &reply);                          // D4 n << 8 | k
+    void decodeInfoReply(const QByteArray &request, const ReplyData &reply);          // D6
+    void decodeInfoWriteReply(const QByteArray &request);                             // D7
+    void decodeProductReply(const ReplyData &reply);                                  // D6 0104
+    void decodeDiagnosticsReply(const QByteArray &request, const QByteArray &reply);  // DE
+    void emitErrorBuffer(const QByteArray &reply);                                    // DE 0001
+    void decodeEepromReply(const QByteArray &request, const ReplyData &reply);        // DF
+    void decodeBaudRateReply();                                                       // AE
+    void decodeSensorInfoReply(const QByteArray &reply);                              // AF
+    void decodeSensorInitReply(const ReplyData &reply);                               // 41
+    // The poll loop's replies (DC, E0, DD, E1, DA, CA-CD): the next request.
+    void decodeStreamingReply(quint8 functionCode, const QByteArray &request);
+    void acknowledge(const QByteArray &request);   // signalCommandSuccess
+    void logUnknownSubCode(const char *text, quint16 subCode, const QByteArray &request) const;
+
+    // Connection: the link profile of an identified product and the read-back.
+    void applyLinkProfile(quint16 productCode);
+    void readAllSettings();
+
     void sendNextCommand() { m_commandQueue.sendNext(); }
     void clearCommandQueue() { m_commandQueue.clear(); }
     void emitCommand(const Command &command, const QByteArray &values);

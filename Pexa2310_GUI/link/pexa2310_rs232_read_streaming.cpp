@@ -8,6 +8,13 @@ void Pexa2310_RS232_Read::slotSetStreamingState(int streamingState)
     Q_UNUSED(streamingState)
 }
 
+void Pexa2310_RS232_Read::decodeStreamingReply(quint8 functionCode, const QByteArray &request)
+{
+    // The poll loop's next request; no loop runs yet.
+    Q_UNUSED(functionCode)
+    Q_UNUSED(request)
+}
+
 void Pexa2310_RS232_Read::decodeSingleBeamVelocity(const quint8 *frame, quint16 length)
 {
     Q_UNUSED(frame)

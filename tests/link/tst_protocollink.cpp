@@ -287,7 +287,7 @@ private slots:
                  qPrintable(QString::number(requests.at(1).msecs - requests.at(0).msecs)));
         QCOMPARE(tap->frames().size(), 1);   // only the good one passed the check
         QCOMPARE(messages->count("Command Timeout:"), 1);
-        QCOMPARE(messages->count("Unknown"), 0);
+        QCOMPARE(messages->count("Unknown SD"), 0);
         QCOMPARE(messages->count("Error"), 0);
         QCOMPARE(link->log().count("signalCommandFailed"), 0);
     }

@@ -12,7 +12,7 @@
 #include <future>
 
 // Work handed to the serial thread: queued under a std::mutex, woken by an
-// argument-less queued call, run by drain() in that thread.
+// argument-less queued call per item, run by drain() in that thread.
 class LinkMailbox : public QObject
 {
     Q_OBJECT
@@ -26,19 +26,19 @@ public:
         QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
     }
 
+    // One item per queued call: work posted after another event to the
+    // serial thread runs after that event, as the caller posted them.
     Q_INVOKABLE void drain()
     {
-        for (;;) {
-            std::function<void()> fn;
-            {
-                std::lock_guard<std::mutex> lock(m_lock);
-                if (m_work.empty())
-                    return;
-                fn = std::move(m_work.front());
-                m_work.pop_front();
-            }
-            fn();
+        std::function<void()> fn;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_work.empty())
+                return;
+            fn = std::move(m_work.front());
+            m_work.pop_front();
         }
+        fn();
     }
 
 private:
@@ -64,6 +64,12 @@ QList<LinkSignalLog::Entry> LinkSignalLog::entries(const QByteArray &name) const
             out.append(e);
     }
     return out;
+}
+
+QList<LinkSignalLog::Entry> LinkSignalLog::entries() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_entries;
 }
 
 int LinkSignalLog::count(const QByteArray &name) const

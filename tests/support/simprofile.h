@@ -1,0 +1,46 @@
+// Identity and settings of a simulated sensor: a product code, its version
+// records and a store of the values it answers, keyed like the requests
+// that read them (FC, sub-code or parameter id, and the request's selector
+// bytes such as a location and an output). forProduct() fills every value
+// the read-back of all settings asks for, with distinct numbers.
+#ifndef SIMPROFILE_H
+#define SIMPROFILE_H
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <map>
+#include <tuple>
+
+class SimProfile
+{
+public:
+    using Key = std::tuple<int, int, QByteArray>;   // read FC, sub-code, selector
+
+    static SimProfile forProduct(quint16 productCode);
+
+    // The reply data (bytes after the FC) for a read; empty when unknown.
+    QByteArray value(quint8 readFc, quint16 subCode, const QByteArray &selector = QByteArray()) const;
+    bool has(quint8 readFc, quint16 subCode, const QByteArray &selector = QByteArray()) const;
+    void setValue(quint8 readFc, quint16 subCode, const QByteArray &data,
+                  const QByteArray &selector = QByteArray());
+
+    // A write (D3, D5, D7 with its data after the sub-code) as the store
+    // keeps it for the matching read (D2, D4, D6).
+    void applyWrite(quint8 writeFc, quint16 subCode, const QByteArray &data);
+
+    // How many leading request bytes after the sub-code select a value.
+    static int selectorLength(quint8 readFc, quint16 subCode);
+
+    quint16 productCode() const { return m_productCode; }
+
+private:
+    quint16 m_productCode = 0;
+    std::map<Key, QByteArray> m_store;
+};
+
+// Big-endian field encoders for building reply data.
+QByteArray simBe16(int value);
+QByteArray simBe32(qint64 value);
+
+#endif // SIMPROFILE_H
