@@ -11,10 +11,19 @@ namespace CommandData {
 
 namespace {
 
-void reportSaturated(bool fits, const char *method, double value)
+QByteArray bigEndian(quint16 v) { return Pexa2310Frame::bigEndian16(v); }
+QByteArray bigEndian(qint16 v) { return Pexa2310Frame::bigEndian16(quint16(v)); }
+QByteArray bigEndian(quint32 v) { return Pexa2310Frame::bigEndian32(v); }
+
+// One scaled field: encode, name the method when it saturated, then the bytes.
+template <typename Encode, typename Arg>
+QByteArray scaled(Encode encode, Arg x, const char *method)
 {
+    bool fits = true;
+    const auto v = encode(x, &fits);
     if (!fits)
-        qCDebug(lcProtocol, "%s: value %g does not fit its field, sent saturated", method, value);
+        qCDebug(lcProtocol, "%s: value %g does not fit its field, sent saturated", method, double(x));
+    return bigEndian(v);
 }
 
 } // namespace
@@ -36,34 +45,22 @@ QByteArray u32(qint64 value)
 
 QByteArray tenths(float x, const char *method)
 {
-    bool fits = true;
-    const quint16 v = CommandEncoding::tenths(x, &fits);
-    reportSaturated(fits, method, double(x));
-    return Pexa2310Frame::bigEndian16(v);
+    return scaled(CommandEncoding::tenths, x, method);
 }
 
 QByteArray tenThousandths(float x, const char *method)
 {
-    bool fits = true;
-    const qint16 v = CommandEncoding::tenThousandths(x, &fits);
-    reportSaturated(fits, method, double(x));
-    return Pexa2310Frame::bigEndian16(quint16(v));
+    return scaled(CommandEncoding::tenThousandths, x, method);
 }
 
 QByteArray wholeNumber(float x, const char *method)
 {
-    bool fits = true;
-    const quint32 v = CommandEncoding::wholeNumber(x, &fits);
-    reportSaturated(fits, method, double(x));
-    return Pexa2310Frame::bigEndian32(v);
+    return scaled(CommandEncoding::wholeNumber, x, method);
 }
 
 QByteArray integerTenths(int n, const char *method)
 {
-    bool fits = true;
-    const quint16 v = CommandEncoding::integerTenths(n, &fits);
-    reportSaturated(fits, method, double(n));
-    return Pexa2310Frame::bigEndian16(v);
+    return scaled(CommandEncoding::integerTenths, n, method);
 }
 
 } // namespace CommandData

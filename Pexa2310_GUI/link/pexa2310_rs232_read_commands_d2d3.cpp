@@ -22,7 +22,10 @@ void Pexa2310_RS232_Read::command_getCenterFrequency()
 { queueCommand({Fc::ValueRead, 0x0003}); }
 
 void Pexa2310_RS232_Read::command_setCenterFrequency(float frequency)
-{ queueCommand({Fc::ValueWrite, 0x0003, 5000, 3, Bracket::WhenRunning}, wholeNumber(frequency, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x0003, 5000, 3, Bracket::WhenRunning}, wholeNumber(frequency, __func__));
+}
 
 void Pexa2310_RS232_Read::command_getFrequencyChannel()
 { queueCommand({Fc::ValueRead, 0x0004}); }
@@ -43,22 +46,34 @@ void Pexa2310_RS232_Read::command_getSweepFrequency()
 { queueCommand({Fc::ValueRead, 0x0008}); }
 
 void Pexa2310_RS232_Read::command_setSweepFrequency(float frequency)
-{ queueCommand({Fc::ValueWrite, 0x0008, 5000, 3, Bracket::WhenRunning}, wholeNumber(frequency, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x0008, 5000, 3, Bracket::WhenRunning}, wholeNumber(frequency, __func__));
+}
 
 void Pexa2310_RS232_Read::command_getShiftFrequency()
 { queueCommand({Fc::ValueRead, 0x0009}); }
 
 void Pexa2310_RS232_Read::command_setShiftFrequency(float frequency)
-{ queueCommand({Fc::ValueWrite, 0x0009, 5000, 3, Bracket::WhenRunning}, wholeNumber(frequency, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x0009, 5000, 3, Bracket::WhenRunning}, wholeNumber(frequency, __func__));
+}
 
 void Pexa2310_RS232_Read::command_getValue000B()
 { queueCommand({Fc::ValueRead, 0x000B}); }
 
 void Pexa2310_RS232_Read::command_setValue000BInt(int value)
-{ queueCommand({Fc::ValueWrite, 0x000B}, integerTenths(value, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x000B}, integerTenths(value, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setValue000B(float value)
-{ queueCommand({Fc::ValueWrite, 0x000B}, tenths(value, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x000B}, tenths(value, __func__));
+}
 
 void Pexa2310_RS232_Read::command_getRangeArea()
 {
@@ -90,19 +105,28 @@ void Pexa2310_RS232_Read::command_getThresholdMarginLeft()
 { queueCommand({Fc::ValueRead, 0x0016}); }
 
 void Pexa2310_RS232_Read::command_setThresholdMarginLeft(float dB)
-{ queueCommand({Fc::ValueWrite, 0x0016}, tenths(dB, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x0016}, tenths(dB, __func__));
+}
 
 void Pexa2310_RS232_Read::command_getThresholdMarginRight()
 { queueCommand({Fc::ValueRead, 0x0017}); }
 
 void Pexa2310_RS232_Read::command_setThresholdMarginRight(float dB)
-{ queueCommand({Fc::ValueWrite, 0x0017}, tenths(dB, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x0017}, tenths(dB, __func__));
+}
 
 void Pexa2310_RS232_Read::command_getThresholdOffset()
 { queueCommand({Fc::ValueRead, 0x0018}); }
 
 void Pexa2310_RS232_Read::command_setThresholdOffset(float dB)
-{ queueCommand({Fc::ValueWrite, 0x0018}, tenths(dB, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::ValueWrite, 0x0018}, tenths(dB, __func__));
+}
 
 void Pexa2310_RS232_Read::command_getThresholdBins()
 { queueCommand({Fc::ValueRead, 0x0019}); }

@@ -58,16 +58,28 @@ void Pexa2310_RS232_Read::command_getP2Value()
 { queueCommand({Fc::InfoRead, epId(parameters().frequencyChannel, 3)}); }
 
 void Pexa2310_RS232_Read::command_setE1Value(float value)
-{ queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 0)}, tenThousandths(value, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 0)}, tenThousandths(value, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setP1Value(float value)
-{ queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 1)}, tenThousandths(value, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 1)}, tenThousandths(value, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setE2Value(float value)
-{ queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 2)}, tenThousandths(value, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 2)}, tenThousandths(value, __func__));
+}
 
 void Pexa2310_RS232_Read::command_setP2Value(float value)
-{ queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 3)}, tenThousandths(value, __func__)); }
+{
+    if (commandsAllowed())   // a refused call encodes and logs nothing
+        queueCommand({Fc::InfoWrite, epId(parameters().frequencyChannel, 3)}, tenThousandths(value, __func__));
+}
 
 // --- Threshold alpha --------------------------------------------------------------
 

@@ -38,7 +38,7 @@ Row beamRow(int beam)
     return r;
 }
 
-const QList<Row> &rows()
+const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
         QList<Row> t = {
@@ -140,17 +140,13 @@ const QList<Row> &rows()
 
 } // namespace
 
-class tst_commands_d1 : public QObject
+class tst_commands_d1 : public TableTest
 {
     Q_OBJECT
 
+    const QList<Row> &rows() const override { return tableRows(); }
+
 private slots:
-    void table_data() { addRows(rows()); }
-    void table() { runRow(rows()); }
-
-    void guardClosed_data() { addRows(rows()); }
-    void guardClosed() { runGuardRow(rows()); }
-
     // Frames worked by hand, against the fixture's own frame code too.
     void workedFrames_data()
     {

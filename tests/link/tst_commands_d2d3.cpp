@@ -39,7 +39,7 @@ Row saturated(QByteArray name, std::function<void(L &)> call, Expect e, const ch
     return r;
 }
 
-const QList<Row> &rows()
+const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
         QList<Row> t = {
@@ -144,17 +144,13 @@ const QList<Row> &rows()
 
 } // namespace
 
-class tst_commands_d2d3 : public QObject
+class tst_commands_d2d3 : public TableTest
 {
     Q_OBJECT
 
+    const QList<Row> &rows() const override { return tableRows(); }
+
 private slots:
-    void table_data() { addRows(rows()); }
-    void table() { runRow(rows()); }
-
-    void guardClosed_data() { addRows(rows()); }
-    void guardClosed() { runGuardRow(rows()); }
-
     // Frames worked by hand: what the fixture's own frames must match.
     void workedFrames()
     {

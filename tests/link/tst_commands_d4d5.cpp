@@ -55,7 +55,7 @@ const OutputReaders kOutputReaders[] = {
     {"MaxRangeFilterExtended", 0x1A, {&L::command_getOutput1MaxRangeFilterExtended, &L::command_getOutput2MaxRangeFilterExtended, &L::command_getOutput3MaxRangeFilterExtended}},
 };
 
-const QList<Row> &rows()
+const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
         QList<Row> t;
@@ -99,17 +99,13 @@ const QList<Row> &rows()
 
 } // namespace
 
-class tst_commands_d4d5 : public QObject
+class tst_commands_d4d5 : public TableTest
 {
     Q_OBJECT
 
+    const QList<Row> &rows() const override { return tableRows(); }
+
 private slots:
-    void table_data() { addRows(rows()); }
-    void table() { runRow(rows()); }
-
-    void guardClosed_data() { addRows(rows()); }
-    void guardClosed() { runGuardRow(rows()); }
-
     // The computed id and the fixed one give the same frame, worked by hand.
     void outputEnabledWorkedFrame()
     {

@@ -75,7 +75,7 @@ Row alphaRow(QByteArray name, std::function<void(L &)> call, Expect e, quint16 c
     return r;
 }
 
-const QList<Row> &rows()
+const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
         QList<Row> t = {
@@ -153,17 +153,13 @@ const QList<Row> &rows()
 
 } // namespace
 
-class tst_commands_d6d7 : public QObject
+class tst_commands_d6d7 : public TableTest
 {
     Q_OBJECT
 
+    const QList<Row> &rows() const override { return tableRows(); }
+
 private slots:
-    void table_data() { addRows(rows()); }
-    void table() { runRow(rows()); }
-
-    void guardClosed_data() { addRows(rows()); }
-    void guardClosed() { runGuardRow(rows()); }
-
     void workedFrames()
     {
         BuilderFixture f;

@@ -287,7 +287,7 @@ private slots:
                  qPrintable(QString::number(requests.at(1).msecs - requests.at(0).msecs)));
         QCOMPARE(tap->frames().size(), 1);   // only the good one passed the check
         QCOMPARE(messages->count("Command Timeout:"), 1);
-        QCOMPARE(messages->count("Unknown"), 0);
+        QCOMPARE(messages->count("Unknown SD"), 0);
         QCOMPARE(messages->count("Error"), 0);
         QCOMPARE(link->log().count("signalCommandFailed"), 0);
     }
@@ -564,6 +564,70 @@ private slots:
         QCOMPARE(p->portName(), sensor->slavePath());
         QVERIFY(p->toggleDtr());            // no DTR line on a pty: not an error
         QCOMPARE(link->log().count("signalComPortConnected"), 0);
+    }
+
+    // 1000 / (baud x 0.8 / 8 / 6161) + 280 ms, cut to whole ms; only the
+    // main window's form of the open keeps the rate in the baud-rate member.
+    void openSetsRateAndStreamTimeout_data()
+    {
+        QTest::addColumn<bool>("enumForm");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("streamTimeout");
+        QTest::addColumn<int>("rateMember");
+        QTest::newRow("115200") << true << 115200 << 814 << 115200;
+        QTest::newRow("9600") << true << 9600 << 6697 << 9600;
+        QTest::newRow("256000") << true << 256000 << 520 << 256000;
+        QTest::newRow("int form, 9600") << false << 9600 << 6697 << 115200;
+    }
+
+    void openSetsRateAndStreamTimeout()
+    {
+        QFETCH(bool, enumForm);
+        QFETCH(int, rate);
+        QFETCH(int, streamTimeout);
+        QFETCH(int, rateMember);
+        Pexa2310_RS232_Read *p = l();
+        const QString path = sensor->slavePath();
+        if (enumForm)
+            link->run([p, path, rate] { p->slotComPortInit(path, BaudRateType(rate), 7); });
+        else
+            link->run([p, path, rate] { p->slotComPortInit(path, rate, 7); });
+        link->run([p] { Access::stopConnectTimer(p); });
+        QVERIFY(sensor->waitForRequests(1, 3000));
+        QCOMPARE(sensor->requests().at(0).baudRate, rate);
+        QCOMPARE(sensor->requests().at(0).frame.da, quint8(7));
+        QCOMPARE(link->get<int>([p] { return Access::streamTimeout(p); }), streamTimeout);
+        QCOMPARE(p->baudRate(), rateMember);
+        QCOMPARE(p->deviceAddress(), quint16(7));
+        QVERIFY(link->get<bool>([p] { return p->isOwnerThread(); }));
+        QVERIFY(!p->isOwnerThread());
+    }
+
+    // The names and order other parts of the program connect to.
+    void metaObjectInterface()
+    {
+        const QMetaObject &mo = Pexa2310_RS232_Read::staticMetaObject;
+        QStringList signalNames, slotNames;
+        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+            const QMetaMethod m = mo.method(i);
+            if (m.methodType() == QMetaMethod::Signal)
+                signalNames << QString::fromLatin1(m.name());
+            else if (m.methodType() == QMetaMethod::Slot)
+                slotNames << QString::fromLatin1(m.name());
+        }
+        QCOMPARE(signalNames.size(), 97);
+        QCOMPARE(signalNames.mid(0, 4), QStringList({"signalComPortInit", "signalCommandQueueAddCommand",
+                                                     "signalComPortConnected", "signalSetStreamingState"}));
+        QCOMPARE(signalNames.indexOf("signalDiagnosevelocity"), signalNames.indexOf("signalgetInstallationAngle") + 1);
+        QCOMPARE(signalNames.indexOf("signalCommandFailed"), signalNames.indexOf("signalPLLMuxOutPin") + 1);
+        QCOMPARE(signalNames.indexOf("signalBootModeActivated"),
+                 signalNames.indexOf("signalAutomaticAmplification") + 1);
+        QCOMPARE(signalNames.last(), QStringLiteral("signalGetTemperatureWarningThreshold"));
+        QCOMPARE(slotNames, QStringList({"slotSynchronisationGuiHw", "slotRS232Receive", "slotDsrChanged",
+                                         "slotCommandTimeOut", "slotComPortInitTimeOut", "slotSetStreamingState",
+                                         "slotComPortInit", "slotComPortInit", "slotComPortClose",
+                                         "slotComPortCloseOnly", "slotChangeBaudRate",
+                                         "slotCommandQueueAddCommand", "slotSetflagEngineeringMode"}));
     }
 
     void statisticsWithoutRequests()

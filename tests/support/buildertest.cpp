@@ -191,49 +191,89 @@ void addRows(const QList<Row> &rows)
     }
 }
 
-void runRow(const QList<Row> &rows)
+namespace {
+
+QStringList *g_messages = nullptr;
+
+void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages->append(message);
+}
+
+// The messages that fn writes (they are kept from the test log).
+QStringList messagesOf(const std::function<void()> &fn)
+{
+    QStringList messages;
+    g_messages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    fn();
+    qInstallMessageHandler(previous);
+    g_messages = nullptr;
+    return messages;
+}
+
+int fetchRow()
 {
     QFETCH(int, row);
+    return row;
+}
+
+bool fetchRunning()
+{
     QFETCH(bool, running);
-    const Row &r = rows.at(row);
+    return running;
+}
 
-    BuilderFixture f;
-    if (r.setup)
-        r.setup(f);
-    f.setRunning(running);
+// A fresh fixture with the row's setup and the acquisition flag of the data row.
+struct Prepared {
+    const Row &row;
+    bool running;
+    BuilderFixture fixture;
+
+    explicit Prepared(const QList<Row> &rows)
+        : row(rows.at(fetchRow())), running(fetchRunning())
+    {
+        if (row.setup)
+            row.setup(fixture);
+        fixture.setRunning(running);
+    }
+};
+
+} // namespace
+
+void runRow(const QList<Row> &rows)
+{
+    Prepared p(rows);
+    BuilderFixture &f = p.fixture;
     f.clearRecords();
-    if (!r.debugLine.isEmpty())
-        QTest::ignoreMessage(QtDebugMsg, r.debugLine.constData());
 
-    r.call(f.link());
+    const QStringList lines = messagesOf([&] { p.row.call(f.link()); });
 
-    QCOMPARE(describe(f.take()), describe(f.expected(r.expect, running)));
-    if (r.check)
-        r.check(f);
+    QCOMPARE(describe(f.take()), describe(f.expected(p.row.expect, p.running)));
+    // A refusal or a saturated value logs the row's line; anything else is silent.
+    QCOMPARE(lines, p.row.debugLine.isEmpty() ? QStringList()
+                                              : QStringList{QString::fromLatin1(p.row.debugLine)});
+    if (p.row.check)
+        p.row.check(f);
 }
 
 void runGuardRow(const QList<Row> &rows)
 {
-    QFETCH(int, row);
-    QFETCH(bool, running);
-    const Row &r = rows.at(row);
-
-    BuilderFixture f;
-    if (r.setup)
-        r.setup(f);
-    f.setRunning(running);
+    Prepared p(rows);
+    BuilderFixture &f = p.fixture;
     f.closeGuard();
     f.clearRecords();
     const Pexa2310_parameter_t before = f.parameters();
     const quint8 beam = f.link().actualBeam.load();
 
-    r.call(f.link());
+    const QStringList lines = messagesOf([&] { p.row.call(f.link()); });
 
-    if (r.unguarded) {
-        QCOMPARE(describe(f.take()), describe(f.expected(r.expect, running)));
+    if (p.row.unguarded) {
+        QCOMPARE(describe(f.take()), describe(f.expected(p.row.expect, p.running)));
         return;
     }
     QCOMPARE(f.emittedSignals(), QList<QByteArray>());
+    QCOMPARE(lines, QStringList());
     const Pexa2310_parameter_t after = f.parameters();
     QVERIFY(std::memcmp(&before, &after, sizeof before) == 0);
     QCOMPARE(f.link().actualBeam.load(), beam);

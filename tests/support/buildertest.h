@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QSignalSpy>
 #include <QString>
 
@@ -133,7 +134,7 @@ struct Row {
     QList<Expect> expect;                                // empty: nothing is sent
     std::function<void(BuilderFixture &)> setup;         // before the call
     std::function<void(BuilderFixture &)> check;         // after it; QVERIFY inside
-    QByteArray debugLine;                                // a line the call must log
+    QByteArray debugLine;                                // the one line the call logs (none: silent)
     bool unguarded = false;                              // sent with the guard closed too
 };
 
@@ -141,13 +142,29 @@ struct Row {
 // "running", two rows each.
 void addRows(const QList<Row> &rows);
 // The body of a table test: runs the fetched row on a fresh fixture and
-// compares what was handed off, with time-outs and retries.
+// compares what was handed off, with time-outs and retries, and what it logged.
 void runRow(const QList<Row> &rows);
 
 // The body of the guard test: with the guard closed a guarded row sends
-// nothing, emits no signal and leaves the block and the beam as they were;
-// an unguarded row still sends its frames.
+// nothing, emits no signal, logs nothing and leaves the block and the beam
+// as they were; an unguarded row still sends its frames.
 void runGuardRow(const QList<Row> &rows);
+
+// A table test: derive, give rows() and add slots of its own; the table and
+// the guard test over the rows come with it.
+class TableTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual const QList<Row> &rows() const = 0;
+
+private slots:
+    void table_data() { addRows(rows()); }
+    void table() { runRow(rows()); }
+    void guardClosed_data() { addRows(rows()); }
+    void guardClosed() { runGuardRow(rows()); }
+};
 
 } // namespace buildertest
 

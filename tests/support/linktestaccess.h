@@ -30,6 +30,7 @@ public:
     static qint32 streamTimeout(const Pexa2310_RS232_Read *link) { return link->m_streamTimeout.load(); }
     static quint64 receivedBytes(const Pexa2310_RS232_Read *link) { return link->m_receivedBytes; }
     static float requestedIqFrames(const Pexa2310_RS232_Read *link) { return link->m_requestedIqFrames; }
+    static qint32 rotationIndex(const Pexa2310_RS232_Read *link) { return link->m_rotationIndex; }
     static int failureCount(const Pexa2310_RS232_Read *link) { return link->m_commandQueue.failureCount(); }
     static bool connectTimerActive(const Pexa2310_RS232_Read *link) { return link->m_connectTimer->isActive(); }
 
@@ -71,6 +72,28 @@ public:
     {
         return link->buildRequest(command, values);
     }
+
+    // Every checked frame is handled as usual, then shown to done: by then
+    // its decoders have stored and signalled everything.
+    static void afterFrames(Pexa2310_RS232_Read *link, std::function<void(const QByteArray &)> done)
+    {
+        link->m_assembler.setFrameHandler([link, done](const quint8 *frame, quint16 length) {
+            link->handleFrame(frame, length);
+            done(QByteArray(reinterpret_cast<const char *>(frame), length));
+        });
+    }
+    static void resetParameters(Pexa2310_RS232_Read *link)
+    {
+        link->updateParameters([](Pexa2310_parameter_t &p) { p = Pexa2310_parameter_t{}; });
+    }
+    static void setProductCode(Pexa2310_RS232_Read *link, quint16 code)
+    {
+        link->updateParameters([code](Pexa2310_parameter_t &p) { p.productCode = code; });
+    }
+    static qint32 commandTimeout(const Pexa2310_RS232_Read *link) { return link->m_commandTimeout.load(); }
+    static qint32 interCommandDelay(const Pexa2310_RS232_Read *link) { return link->m_interCommandDelay.load(); }
+    static qint32 modulation(const Pexa2310_RS232_Read *link) { return link->m_modulation.load(); }
+    static void setModulation(Pexa2310_RS232_Read *link, qint32 kind) { link->m_modulation.store(kind); }
 };
 
 #endif // LINKTESTACCESS_H
