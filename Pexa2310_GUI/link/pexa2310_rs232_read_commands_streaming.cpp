@@ -47,8 +47,11 @@ constexpr RateTimeouts TargetList2390{4000, 2000, 1000, 1000, 1000};
 constexpr RateTimeouts TargetList8640{4000, 2000, 2000, 2000, 2000};
 constexpr RateTimeouts TargetListOther{1000, 500, 500, 500, 500};
 
-bool beamInRange(uchar beam, const char *method)
+// Beams up to 7. The guard comes first, so that a refused call logs nothing.
+bool beamAccepted(const Pexa2310_RS232_Read &link, uchar beam, const char *method)
 {
+    if (!link.commandsAllowed())
+        return false;
     if (beam <= LastBeam)
         return true;
     qCDebug(lcProtocol, "%s: parameter out of range", method);
@@ -116,24 +119,24 @@ void Pexa2310_RS232_Read::command_getRangeList()
 
 void Pexa2310_RS232_Read::command_getVelocity(uchar beam)
 {
-    if (beamInRange(beam, "command_getVelocity"))
+    if (beamAccepted(*this, beam, "command_getVelocity"))
         queueCommand({Fc::BeamVelocity, NoSubCode, NormalTimeout, BeamRetries}, u8(beam));
 }
 
 void Pexa2310_RS232_Read::command_getVelocityArray(uchar beam)
 {
-    if (beamInRange(beam, "command_getVelocityArray"))
+    if (beamAccepted(*this, beam, "command_getVelocityArray"))
         queueCommand({Fc::BeamVelocityArray, NoSubCode, NormalTimeout, BeamRetries}, u8(beam));
 }
 
 void Pexa2310_RS232_Read::command_getTargetArray(uchar beam)
 {
-    if (beamInRange(beam, "command_getTargetArray"))
+    if (beamAccepted(*this, beam, "command_getTargetArray"))
         queueCommand({Fc::BeamTargetArray, NoSubCode, NormalTimeout, BeamRetries}, u8(beam));
 }
 
 void Pexa2310_RS232_Read::command_getFilteredTarget(uchar beam)
 {
-    if (beamInRange(beam, "command_getFilteredTarget"))
+    if (beamAccepted(*this, beam, "command_getFilteredTarget"))
         queueCommand({Fc::BeamFilteredTarget, NoSubCode, NormalTimeout, BeamRetries}, u8(beam));
 }
