@@ -510,8 +510,8 @@ private slots:
 
     void cleanup()
     {
-        recorder.reset();
         link.reset();       // closes the port before the sensor's line goes
+        recorder.reset();   // once nothing can emit into it
         stream.reset();
         device.reset();
         sensor.reset();
@@ -598,6 +598,41 @@ private slots:
         QCOMPARE(requestsOfAfter(fc, kCycles + 1), kCycles + 1);
         QCOMPARE(messages->count("Error"), 0);
         QCOMPARE(ring->bytesStored(), quint64(0));
+    }
+
+    // The raw request a 2390 gets at 115200 baud: by its firmware generation.
+    void rawRequestFollowsTheFirmware_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<int>("retries");
+        // The stream time-out at 115200 baud: 6161 bytes at 80 % of the rate
+        // take 534.8 ms, + 80 + 200 ms, cut to 814 ms.
+        QTest::newRow("major 1") << 1 << request(0xDC) << 814 << 10;
+        QTest::newRow("major 2") << 2 << request(0xE0) << 2000 << 5;
+    }
+
+    void rawRequestFollowsTheFirmware()
+    {
+        QFETCH(int, firmware);
+        QFETCH(QByteArray, frame);
+        QFETCH(int, timeout);
+        QFETCH(int, retries);
+        SimStreaming::Settings settings;
+        settings.rawChannels = 3;   // two channels and a half: E0 of a 2390
+        connectAs(2390, firmware, settings);
+        if (QTest::currentTestFailed())
+            return;
+        link->log().clear();
+        stream->setReplyBudget(1);
+        setState(Pexa2310_STREAMING_RAW_IQ);
+        QCOMPARE(takeRecords(*ring, 1, 3000).size(), 1);
+        QVERIFY(link->log().waitFor("signalCommandQueueAddCommand", 2, 3000));
+        const QList<LinkSignalLog::Entry> sent = link->log().entries("signalCommandQueueAddCommand");
+        for (const LinkSignalLog::Entry &e : sent.mid(0, 2))
+            QCOMPARE(e.args, QVariantList({frame, timeout, retries}));
+        QCOMPARE(requestsOfAfter(quint8(frame.at(6)), 2), 2);
     }
 
     // --- Starting, stopping and one chain per state -------------------------
