@@ -5,6 +5,7 @@
 // processing thread out of step. No decoder reads past its frame.
 #include "pexa2310_rs232_read.h"
 
+#include "commandtable.h"
 #include "linklogging.h"
 #include "qringbuffer.h"
 #include "sensorgroups.h"
@@ -285,9 +286,9 @@ void Pexa2310_RS232_Read::decodeBeamInformation(const quint8 *frame, quint16 len
         return;
     streamingBeam_t &r = m_records->beam;
     rotmanInfo_t &info = r.info;
-    const bool velocities = fc == 0xCB;
+    const bool velocities = fc == Fc::BeamVelocityArray;
     r.recordType = velocities ? Pexa2310_STREAMING_BEAM_VELOCITY_ARRAY
-                 : fc == 0xCC ? Pexa2310_STREAMING_BEAM_TARGETS
+                 : fc == Fc::BeamTargetArray ? Pexa2310_STREAMING_BEAM_TARGETS
                               : Pexa2310_STREAMING_BEAM_TARGETS_ROTATION;
     if (count == NoDataCount) {
         info.noDataFlag = 1;

@@ -756,6 +756,30 @@ private slots:
         }
     }
 
+    // A beam request has no retries: its time-out ends the loop, not the
+    // link, and setting off and the state again starts a new one.
+    void failedRequestEndsTheLoopUntilRestarted()
+    {
+        connectAs(2310, 1, {});
+        if (QTest::currentTestFailed())
+            return;
+        stream->setReplyBudget(0);
+        setState(Pexa2310_STREAMING_BEAM_TARGETS);
+        QVERIFY(link->log().waitFor("signalCommandFailed", 1, 3000));
+        QCOMPARE(link->log().entries("signalCommandFailed").first().args.at(0).toByteArray(),
+                 request(0xCC, "01"));
+        QCOMPARE(pending(), 0);
+        QVERIFY(l()->comPortConnected.load());
+        setState(Pexa2310_STREAMING_BEAM_TARGETS);
+        flush();
+        QCOMPARE(pending(), 0);
+        stream->setReplyBudget(1);
+        setState(Pexa2310_STREAMING_OFF);
+        setState(Pexa2310_STREAMING_BEAM_TARGETS);
+        QCOMPARE(takeRecords(*ring, 1, 3000).size(), 1);
+        QCOMPARE(requestsOfAfter(0xCC, 3), 3);
+    }
+
     // A raw reply in another state is still counted, and asks for nothing.
     void rawReplyAfterTheLoopEndedIsCounted()
     {
