@@ -83,7 +83,9 @@ typedef enum Pexa2310_product_defines_t {
     Pexa_2430 = 2430, Pexa_2440 = 2440, Pexa_5520 = 5520, Pexa_8630 = 8630,
     Pexa_8640 = 8640, Pexa_8650 = 8650, Pexa_8660 = 8660, Pexa_8670 = 8670,
     Pexa_8680 = 8680, Pexa_8710 = 8710, Pexa_8830 = 8830, Pexa_9150 = 9150,
-    Pexa_PRODUCT_NONE = 9999      /* shown when no sensor is connected */
+    Pexa_PRODUCT_NONE = 9999,     /* shown when no sensor is connected */
+    /* Any 16-bit code a sensor sends is a value of the type. */
+    Pexa_PRODUCT_MAX_ = 0x7FFFFFFF
 } Pexa2310_product_defines_t;
 
 /* Frequency channel selected for the sensor; -1 none. */
@@ -93,7 +95,10 @@ typedef sint32_t Pexa2310_channel_defines_t;
 /* Where in the sensor a read-back value is kept; receivers pass it on uninterpreted. */
 typedef enum saveLocation_t {
     Pexa2310_SAVE_LOCATION_0 = 0,
-    Pexa2310_SAVE_LOCATION_1 = 1
+    Pexa2310_SAVE_LOCATION_1 = 1,
+    /* The sensor sends it as a signed byte: every 32-bit value is valid. */
+    Pexa2310_SAVE_LOCATION_MIN_ = -0x7FFFFFFF - 1,
+    Pexa2310_SAVE_LOCATION_MAX_ = 0x7FFFFFFF
 } saveLocation_t;
 
 /* One target of a target list (m/s, m, dB, degrees, flag). */

@@ -266,8 +266,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        recorder.reset();
         thread.reset();
+        recorder.reset();   // after the link: it records until the link is gone
         messageLog.reset();
     }
 

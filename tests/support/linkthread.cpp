@@ -67,6 +67,12 @@ QList<LinkSignalLog::Entry> LinkSignalLog::entries(const QByteArray &name) const
     return out;
 }
 
+QList<LinkSignalLog::Entry> LinkSignalLog::entries() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_entries;
+}
+
 int LinkSignalLog::count(const QByteArray &name) const
 {
     return entries(name).size();

@@ -35,6 +35,7 @@ public:
 
     void record(const QByteArray &name, const QVariantList &args, bool inSerialThread);
     QList<Entry> entries(const QByteArray &name) const;
+    QList<Entry> entries() const;   // all, in order
     int count(const QByteArray &name) const;
     // Waits until at least count entries of name are in.
     bool waitFor(const QByteArray &name, int count, int timeoutMs) const;

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <chrono>
+#include <QThread>
 
 namespace {
 
@@ -29,6 +29,7 @@ QVariant argument(int type, const void *data)
 } // namespace
 
 SignalRecorder::SignalRecorder(QObject *sender)
+    : m_sender(sender)
 {
     const QMetaObject *meta = sender->metaObject();
     const int slotBase = QObject::staticMetaObject.methodCount();
@@ -41,6 +42,12 @@ SignalRecorder::SignalRecorder(QObject *sender)
     }
 }
 
+SignalRecorder::~SignalRecorder()
+{
+    if (m_sender)
+        QObject::disconnect(m_sender, nullptr, this, nullptr);
+}
+
 int SignalRecorder::qt_metacall(QMetaObject::Call call, int id, void **argv)
 {
     id = QObject::qt_metacall(call, id, argv);
@@ -48,48 +55,32 @@ int SignalRecorder::qt_metacall(QMetaObject::Call call, int id, void **argv)
         return id;
     if (id < m_signals.size()) {
         const QMetaMethod &method = m_signals.at(id);
-        Entry entry;
-        entry.name = method.name();
-        for (int i = 0; i < method.parameterCount(); ++i) {
-            entry.args.append(argument(method.parameterType(i), argv[i + 1]));
-        }
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_entries.append(entry);
-        m_changed.notify_all();
+        QVariantList args;
+        for (int i = 0; i < method.parameterCount(); ++i)
+            args.append(argument(method.parameterType(i), argv[i + 1]));
+        m_log.record(method.name(), args, m_sender && QThread::currentThread() == m_sender->thread());
     }
     return -1;
 }
 
 QList<SignalRecorder::Entry> SignalRecorder::entries() const
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_entries;
+    return m_log.entries();
 }
 
 int SignalRecorder::count(const QByteArray &name) const
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    int n = 0;
-    for (const Entry &e : m_entries)
-        n += e.name == name ? 1 : 0;
-    return n;
+    return m_log.count(name);
 }
 
 bool SignalRecorder::waitFor(const QByteArray &name, int count, int timeoutMs) const
 {
-    std::unique_lock<std::mutex> lock(m_lock);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        int n = 0;
-        for (const Entry &e : m_entries)
-            n += e.name == name ? 1 : 0;
-        return n >= count;
-    });
+    return m_log.waitFor(name, count, timeoutMs);
 }
 
 void SignalRecorder::clear()
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_entries.clear();
+    m_log.clear();
 }
 
 QString SignalRecorder::describe(const QVariant &value)

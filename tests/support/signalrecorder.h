@@ -1,28 +1,26 @@
 // Records every signal of one object, in emission order and in the emitting
-// thread (a direct connection), with its arguments as QVariants, under a
-// std::mutex so that ThreadSanitizer sees each hand-over. Unlike a set of
-// QSignalSpy objects it keeps the order between different signals.
+// thread (a direct connection), with its arguments as QVariants, into a
+// LinkSignalLog (locked, so that ThreadSanitizer sees each hand-over).
+// Unlike a set of QSignalSpy objects it keeps the order between signals.
 #ifndef SIGNALRECORDER_H
 #define SIGNALRECORDER_H
+
+#include "linkthread.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMetaMethod>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
 
-#include <condition_variable>
-#include <mutex>
 
 class SignalRecorder : public QObject
 {
 public:
-    struct Entry {
-        QByteArray name;
-        QVariantList args;
-    };
+    using Entry = LinkSignalLog::Entry;
 
     // "name(arg, arg)": numbers in C locale (floats to 7 digits, doubles to
     // 10), version records as major.minor.fixpoint, enumerations as
@@ -32,6 +30,8 @@ public:
 
     // Watches every signal that sender's class declares (not QObject's own).
     explicit SignalRecorder(QObject *sender);
+    // Destroy it after the sender, or once the sender emits no more.
+    ~SignalRecorder() override;
 
     QList<Entry> entries() const;
     int count(const QByteArray &name) const;
@@ -42,10 +42,9 @@ public:
     int qt_metacall(QMetaObject::Call call, int id, void **argv) override;
 
 private:
+    QPointer<QObject> m_sender;
     QVector<QMetaMethod> m_signals;
-    mutable std::mutex m_lock;
-    mutable std::condition_variable m_changed;
-    QList<Entry> m_entries;
+    LinkSignalLog m_log;
 };
 
 #endif // SIGNALRECORDER_H
