@@ -13,7 +13,7 @@
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
 #include "signalrecorder.h"
-#include "simdevice.h"
+#include "simlinkfixture.h"
 #include "simstreaming.h"
 
 #include <cstring>
@@ -420,12 +420,13 @@ class tst_streaming : public QObject
     Q_OBJECT
 
     std::unique_ptr<MessageLog> messages;
-    std::unique_ptr<SimSensor> sensor;
-    std::unique_ptr<SimDevice> device;
-    std::unique_ptr<SimStreaming> stream;
     std::unique_ptr<qRingBuffer> ring;
-    std::unique_ptr<LinkThread> link;
-    std::unique_ptr<SignalRecorder> recorder;
+    std::unique_ptr<SimLinkFixture> rig;
+    std::unique_ptr<SimStreaming> stream;
+    // Parts of the rig.
+    SimSensor *sensor = nullptr;
+    LinkThread *link = nullptr;
+    SignalRecorder *recorder = nullptr;
 
     Pexa2310_RS232_Read *l() const { return link->link(); }
 
@@ -435,27 +436,25 @@ class tst_streaming : public QObject
     void connectAs(quint16 product, int firmwareMajor, const SimStreaming::Settings &settings,
                    quint32 ringCapacity = Pexa2310_RS232_RING_CAPACITY)
     {
-        sensor.reset(new SimSensor(kAddress));
-        QString error;
-        QVERIFY2(sensor->start(&error), qPrintable(error));
-        SimProfile profile = SimProfile::forProduct(product);
+        ring.reset(new qRingBuffer(ringCapacity));
+        rig.reset(new SimLinkFixture(product, kAddress, ring.get()));
+        QVERIFY2(rig->started(), qPrintable(rig->error()));
+        sensor = &rig->sensor();
+        link = &rig->thread();
+        recorder = &rig->recorder();
+        SimProfile profile = rig->device().profile();
         profile.setValue(0xD6, 0x0101, simBe16(firmwareMajor) + simBe16(5) + simBe16(18));
-        device.reset(new SimDevice(*sensor, profile));
+        rig->device().setProfile(profile);
         SimStreaming::Settings s = settings;
         s.productCode = product;
         stream.reset(new SimStreaming(*sensor, s));
-        ring.reset(new qRingBuffer(ringCapacity));
-        link.reset(new LinkThread(ring.get()));
-        recorder.reset(new SignalRecorder(l()));
 
-        link->open(sensor->slavePath());
-        QVERIFY(link->log().waitFor("signalComPortConnected", 1, 10000));
-        QCOMPARE(link->log().entries("signalComPortConnected").first().args, QVariantList({true, true}));
-        Pexa2310_RS232_Read *p = l();
-        QTRY_VERIFY(link->get<bool>([p] { return Access::queue(p).pendingCount() == 0; }));
+        QVERIFY(rig->connectAndWait());
         // The records carry the modulation kind of the link profile.
+        Pexa2310_RS232_Read *p = l();
         QCOMPARE(link->get<qint32>([p] { return Access::modulation(p); }), s.modulation);
         sensor->clearRequests();
+        link->log().clear();
         recorder->clear();
         messages->clear();
     }
@@ -510,12 +509,12 @@ private slots:
 
     void cleanup()
     {
-        link.reset();       // closes the port before the sensor's line goes
-        recorder.reset();   // once nothing can emit into it
+        rig.reset();        // the link goes first, then the sensor's line
+        sensor = nullptr;
+        link = nullptr;
+        recorder = nullptr;
         stream.reset();
-        device.reset();
-        sensor.reset();
-        ring.reset();
+        ring.reset();       // nothing writes into it any more
         messages.reset();
     }
 
