@@ -432,9 +432,13 @@ class tst_streaming : public QObject
 
     // Connects as product through the whole identification and read-back;
     // the simulated sensor streams with settings. The log and the request
-    // list start empty afterwards.
+    // list start empty afterwards. Unless the link's own time-outs are
+    // wanted, the command and stream time-outs become 5 s, so that a slow
+    // machine sees no retry that the test did not ask for.
+    enum class Timeouts { Patient, OfTheProfile };
     void connectAs(quint16 product, int firmwareMajor, const SimStreaming::Settings &settings,
-                   quint32 ringCapacity = Pexa2310_RS232_RING_CAPACITY)
+                   quint32 ringCapacity = Pexa2310_RS232_RING_CAPACITY,
+                   Timeouts timeouts = Timeouts::Patient)
     {
         ring.reset(new qRingBuffer(ringCapacity));
         rig.reset(new SimLinkFixture(product, kAddress, ring.get()));
@@ -453,6 +457,12 @@ class tst_streaming : public QObject
         // The records carry the modulation kind of the link profile.
         Pexa2310_RS232_Read *p = l();
         QCOMPARE(link->get<qint32>([p] { return Access::modulation(p); }), s.modulation);
+        if (timeouts == Timeouts::Patient) {
+            link->run([p] {
+                Access::setCommandTimeout(p, 5000);
+                Access::setStreamTimeout(p, 5000);
+            });
+        }
         sensor->clearRequests();
         link->log().clear();
         recorder->clear();
@@ -620,7 +630,7 @@ private slots:
         QFETCH(int, retries);
         SimStreaming::Settings settings;
         settings.rawChannels = 3;   // two channels and a half: E0 of a 2390
-        connectAs(2390, firmware, settings);
+        connectAs(2390, firmware, settings, Pexa2310_RS232_RING_CAPACITY, Timeouts::OfTheProfile);
         if (QTest::currentTestFailed())
             return;
         link->log().clear();
@@ -759,7 +769,7 @@ private slots:
     // link, and setting off and the state again starts a new one.
     void failedRequestEndsTheLoopUntilRestarted()
     {
-        connectAs(2310, 1, {});
+        connectAs(2310, 1, {}, Pexa2310_RS232_RING_CAPACITY, Timeouts::OfTheProfile);
         if (QTest::currentTestFailed())
             return;
         stream->setReplyBudget(0);
