@@ -1,6 +1,8 @@
 // First form of the amplification dialog.
 #include "amplificationdialog.h"
 
+#include "pexa2310_recording.h"
+
 #include <cmath>
 
 amplificationDialog::amplificationDialog(Pexa2310_RS232_Read *protocol)
@@ -17,12 +19,21 @@ void amplificationDialog::setShowOnPotiValue()
     m_showOnPotiValue = true;
 }
 
-// The section is written and read once the recorder is part of the build.
-void amplificationDialog::saveParameters(Pexa2310_recording *) {}
+// First form of the section: the automatic amplification switch only.
+void amplificationDialog::saveParameters(Pexa2310_recording *writer)
+{
+    if (!writer || !writer->isOpen())
+        return;
+    writer->writeIntElement(QStringLiteral("zDAmplification"), QStringLiteral("checkBoxAutomaticAmplification"),
+                            m_automaticAmplification != 0 ? 1 : 0, QString(), QString());
+}
 
 void amplificationDialog::loadParameterFile(const QString &) {}
 
-void amplificationDialog::slotAutomaticAmplification(quint16, quint16, quint16, quint16, quint16, quint16) {}
+void amplificationDialog::slotAutomaticAmplification(quint16 flag, quint16, quint16, quint16, quint16, quint16)
+{
+    m_automaticAmplification = flag;
+}
 
 void amplificationDialog::slotCalPotis(qint16)
 {

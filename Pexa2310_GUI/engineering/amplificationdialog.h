@@ -2,9 +2,9 @@
 // (potentiometer 0) and the automatic amplification of the receive path.
 // Armed by the menu action, it shows itself when the potentiometer value
 // arrives.
-// First form: keeps the amplification limits and the armed flag and shows
-// itself by that rule; nothing sent to the sensor or written to a parameter
-// file yet.
+// First form: keeps the amplification limits, the automatic flag and the
+// armed flag and shows itself by that rule; nothing sent to the sensor, one
+// element of its parameter-file section.
 #ifndef AMPLIFICATIONDIALOG_H
 #define AMPLIFICATIONDIALOG_H
 
@@ -40,6 +40,7 @@ protected:
 private:
     Pexa2310_RS232_Read *m_link;
     bool m_showOnPotiValue = false;
+    quint16 m_automaticAmplification = 0;
     float m_amplificationMin = 0.0f;   // dB
     float m_amplificationMax = 0.0f;   // dB
     double m_factorMin = 1.0;          // linear

@@ -1,7 +1,8 @@
 // The elevation-correction dialog "Azimuth/Elevation Correction": the
 // mounting elevation mode, angle and height of the sensor.
-// First form: the dialog with its title and the read-back slots; nothing sent
-// to the sensor or written to a parameter file yet.
+// First form: the dialog with its title and the read-back slots, which keep
+// the elevation mode; nothing sent to the sensor, one element of its
+// parameter-file section.
 #ifndef CORRECTIONDIALOG_H
 #define CORRECTIONDIALOG_H
 
@@ -30,6 +31,7 @@ public slots:
 
 private:
     Pexa2310_RS232_Read *m_link;
+    quint16 m_elevationEnable = 0;   // 0 off
 };
 
 #endif // CORRECTIONDIALOG_H

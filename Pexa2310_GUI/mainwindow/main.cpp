@@ -1,17 +1,15 @@
-// Program entry. For now it shows the bare main window; the real window and
-// the "-pll" start come with the main-window code.
+// Program entry: the application with its settings-store names, the
+// recorder's questions through the dialog seam, then the chosen window.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "seamrecorderprompts.h"
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Talvorin GmbH"));
     QCoreApplication::setApplicationName(QStringLiteral("Pexa-GUI"));
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Pexa-GUI v.%1").arg(1.252, 0, 'f', 3));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    SeamRecorderPrompts::install();
+    return pexaRun(QCoreApplication::arguments());
 }

@@ -2,6 +2,8 @@
 // shows itself on output 3's enable value after an opening from the menu.
 #include "outputconfiguration.h"
 
+#include "pexa2310_recording.h"
+
 #include <QDebug>
 
 OutputConfiguration::OutputConfiguration(Pexa2310_RS232_Read *protocol)
@@ -23,8 +25,14 @@ void OutputConfiguration::setPwmItemEnabled(bool enabled)
     m_pwmItemEnabled = enabled;
 }
 
-// The section is written and read once the recorder is part of the build.
-void OutputConfiguration::writeParameters(Pexa2310_recording *) {}
+// First form of the section: output 1's activation only.
+void OutputConfiguration::writeParameters(Pexa2310_recording *writer)
+{
+    if (!writer || !writer->isOpen())
+        return;
+    writer->writeIntElement(QStringLiteral("Output_Configuration"), QStringLiteral("checkBoxActivate_1"),
+                            m_outputEnabled[0] > 0 ? 1 : 0, QString(), QString());
+}
 
 void OutputConfiguration::loadParameterFile(const QString &) {}
 

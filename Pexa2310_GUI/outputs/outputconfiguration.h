@@ -4,7 +4,7 @@
 // 3's enable value arrives.
 // First form: keeps the read-back values, the product code and the
 // opened-from-menu flag, and shows itself by that rule; no widgets, nothing
-// sent to the sensor yet.
+// sent to the sensor yet, one element of its parameter-file section.
 #ifndef OUTPUTCONFIGURATION_H
 #define OUTPUTCONFIGURATION_H
 

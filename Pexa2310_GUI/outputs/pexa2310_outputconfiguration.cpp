@@ -15,9 +15,12 @@ void Pexa2310_outputConfiguration::plotData(processedData_t *) {}
 void Pexa2310_outputConfiguration::resetOutputPlot() {}
 void Pexa2310_outputConfiguration::setOutputLedActive(bool) {}
 void Pexa2310_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *) {}
-// The sections are written and read once the recorder is part of the build.
+// Nothing calls the legacy writer; the readers come with the view itself.
 void Pexa2310_outputConfiguration::writeLegacyParameters(Pexa2310_recording *) {}
-void Pexa2310_outputConfiguration::writeParameters(Pexa2310_recording *) {}
+void Pexa2310_outputConfiguration::writeParameters(Pexa2310_recording *writer)
+{
+    writeUnitElement(writer);
+}
 void Pexa2310_outputConfiguration::readLegacyParameters(const QString &) {}
 void Pexa2310_outputConfiguration::readParameters(const QString &) {}
 void Pexa2310_outputConfiguration::loadParameterFile(const QString &) {}

@@ -1,7 +1,8 @@
 // Output view of the 2310 line: range, velocity and signal windows of one
 // output, the single-target filter and the smoothing.
 // First form: constructed and connected like the finished view, with the
-// ten operations of the base doing nothing yet.
+// ten operations of the base doing nothing yet but writing one element of
+// the parameter-file section.
 #ifndef PEXA2310_OUTPUTCONFIGURATION_H
 #define PEXA2310_OUTPUTCONFIGURATION_H
 

@@ -15,9 +15,12 @@ void Pexa2340_outputConfiguration::plotData(processedData_t *) {}
 void Pexa2340_outputConfiguration::resetOutputPlot() {}
 void Pexa2340_outputConfiguration::setOutputLedActive(bool) {}
 void Pexa2340_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *) {}
-// The sections are written and read once the recorder is part of the build.
+// Nothing calls the legacy writer; the readers come with the view itself.
 void Pexa2340_outputConfiguration::writeLegacyParameters(Pexa2310_recording *) {}
-void Pexa2340_outputConfiguration::writeParameters(Pexa2310_recording *) {}
+void Pexa2340_outputConfiguration::writeParameters(Pexa2310_recording *writer)
+{
+    writeUnitElement(writer);
+}
 void Pexa2340_outputConfiguration::readLegacyParameters(const QString &) {}
 void Pexa2340_outputConfiguration::readParameters(const QString &) {}
 void Pexa2340_outputConfiguration::loadParameterFile(const QString &) {}

@@ -1,7 +1,8 @@
 // Output view of the 86X0 line (61 GHz range models): range and signal
 // windows of one output, the single-target filter and the smoothing.
 // First form: constructed and connected like the finished view, with the
-// ten operations of the base doing nothing yet.
+// ten operations of the base doing nothing yet but writing one element of
+// the parameter-file section.
 #ifndef PEXA8630_OUTPUTCONFIGURATION_H
 #define PEXA8630_OUTPUTCONFIGURATION_H
 

@@ -15,9 +15,12 @@ void Pexa8680_outputConfiguration::plotData(processedData_t *) {}
 void Pexa8680_outputConfiguration::resetOutputPlot() {}
 void Pexa8680_outputConfiguration::setOutputLedActive(bool) {}
 void Pexa8680_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *) {}
-// The sections are written and read once the recorder is part of the build.
+// Nothing calls the legacy writer; the readers come with the view itself.
 void Pexa8680_outputConfiguration::writeLegacyParameters(Pexa2310_recording *) {}
-void Pexa8680_outputConfiguration::writeParameters(Pexa2310_recording *) {}
+void Pexa8680_outputConfiguration::writeParameters(Pexa2310_recording *writer)
+{
+    writeUnitElement(writer);
+}
 void Pexa8680_outputConfiguration::readLegacyParameters(const QString &) {}
 void Pexa8680_outputConfiguration::readParameters(const QString &) {}
 void Pexa8680_outputConfiguration::loadParameterFile(const QString &) {}

@@ -1,7 +1,8 @@
 // Output view of the 8680 line (velocity models, also used for the 2440):
 // velocity and signal windows of one output and the detection direction.
 // First form: constructed and connected like the finished view, with the
-// ten operations of the base doing nothing yet.
+// ten operations of the base doing nothing yet but writing one element of
+// the parameter-file section.
 #ifndef PEXA8680_OUTPUTCONFIGURATION_H
 #define PEXA8680_OUTPUTCONFIGURATION_H
 

@@ -1,6 +1,8 @@
 // First form of the output-view base: keeps what the views are told.
 #include "pexaoutputconfiguration.h"
 
+#include "pexa2310_recording.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -41,6 +43,14 @@ void PexaOutputConfiguration::loadUnitSettings()
     m_units.unitVelocity = store.value(QStringLiteral("UnitVelocity"), defaults.unitVelocity).toString();
     m_units.factorVelocity = store.value(QStringLiteral("FactorVelocity"), defaults.factorVelocity).toDouble();
     emit signalUpdateUnitParamsInGUI(m_units);
+}
+
+void PexaOutputConfiguration::writeUnitElement(Pexa2310_recording *writer) const
+{
+    if (!writer || !writer->isOpen())
+        return;
+    writer->writeIntElement(QStringLiteral("Targetfilter"), QStringLiteral("Output"), int(m_outputNumber),
+                            QStringLiteral("unitRange"), m_units.unitRange);
 }
 
 void PexaOutputConfiguration::slotSynchronisationGuiHw(bool synchronised)

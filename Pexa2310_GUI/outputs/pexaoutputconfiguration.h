@@ -5,7 +5,8 @@
 // First form: the base keeps what every view is told (output number, title,
 // synchronisation, playback, engineering mode, units, the sensor's output
 // values and the settings record) and announces stored units; plotting,
-// commands and parameter-file sections come with the views themselves.
+// commands and the full parameter-file sections come with the views
+// themselves (until then each view writes one element).
 #ifndef PEXAOUTPUTCONFIGURATION_H
 #define PEXAOUTPUTCONFIGURATION_H
 
@@ -71,6 +72,10 @@ public slots:
     void slotOutputFilter(quint8 outputNr, qint32 filter);
 
 protected:
+    // First form of every view's section: one "Targetfilter" element with
+    // the output number and the range unit.
+    void writeUnitElement(Pexa2310_recording *writer) const;
+
     Pexa2310_RS232_Read *m_protocol;
     const uint32_t m_outputNumber;
     const QString m_title;

@@ -1,6 +1,9 @@
 // First form of the detection view: the settings record, the signals to the
-// processing object and the read-backs; no plot, nothing sent to the sensor.
+// processing object, the read-backs and one element of the parameter-file
+// section; no plot, nothing sent to the sensor.
 #include "detectionconfiguration.h"
+
+#include "pexa2310_recording.h"
 
 #include <cmath>
 
@@ -52,8 +55,14 @@ DetectionConfiguration::~DetectionConfiguration() = default;
 
 void DetectionConfiguration::clearPlotData() {}
 
-// The section is written once the recorder is part of the build.
-void DetectionConfiguration::writeDetectionSettings(Pexa2310_recording *) {}
+// First form of the section: the bin count of the near-range ramp only.
+void DetectionConfiguration::writeDetectionSettings(Pexa2310_recording *writer)
+{
+    if (!writer || !writer->isOpen())
+        return;
+    writer->writeIntElement(QStringLiteral("Detection"), QStringLiteral("spinBox_thldBins"), m_parameters.rampBins,
+                            QString(), QString());
+}
 
 void DetectionConfiguration::loadConfigurationFile(const QString &) {}
 

@@ -1,0 +1,211 @@
+// The main window: owner of the running system. Its constructor builds the
+// serial thread with the protocol object, the two ring buffers, the
+// processing thread, every view, dialog and tool window, and wires them
+// together; its destructor takes all of it down again in a fixed order.
+// Construction and shutdown: pexa2310_main.cpp; the connection table:
+// pexa2310_main_connections.cpp; the slots: pexa2310_main_slots.cpp.
+#ifndef PEXA2310_MAIN_H
+#define PEXA2310_MAIN_H
+
+#include <QByteArray>
+#include <QList>
+#include <QMainWindow>
+#include <QThread>
+#include <QTimer>
+
+#include "detectionenginnering.h"
+#include "outputsettings.h"
+#include "pexa2310_parameter.h"
+#include "pexa2310_types.h"
+
+class AboutDialog;
+class COMPort_Dialog;
+class CorrectionDialog;
+class DetectionConfiguration;
+class FirmwareUpdate;
+class OutputConfiguration;
+class Pexa2310_DistanceTab;
+class Pexa2310_EngineeringCommands;
+class Pexa2310_RS232_Read;
+class Pexa2310_Thread_Processing;
+class Pexa2310_errorLog;
+class Pexa2310_playBack;
+class Pexa9150_commands;
+class PexaOutputConfiguration;
+class PlayBackDialog;
+class QProgressBar;
+class QShortcut;
+class RawSignalConfiguration;
+class SerialPortEnumerator;
+class Ui_Pexa2310_main;
+class amplificationDialog;
+class analogSpeedMeasurement;
+class fill_level;
+class guiSettings;
+class qRingBuffer;
+class rangeDisplay;
+
+class Pexa2310_main : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Pexa2310_main(QWidget *parent = nullptr);
+    ~Pexa2310_main() override;
+
+    // The pause of the shutdown that lets the serial thread finish the last
+    // exchange after the live view was stopped.
+    static constexpr unsigned long ShutdownPauseMs = 2000;
+    // Bounded waits for the two threads at shutdown.
+    static constexpr unsigned long ThreadStopWaitMs = 100;
+    // How long the sensor may take to acknowledge the boot-mode command.
+    static constexpr int BootModeTimeoutMs = 5000;
+
+signals:
+    void comPortInitStatus(bool);                     // declared, never emitted
+    void startLiveStreamingPexa(Pexa2310_streamingState_t streamingState);  // declared, never emitted
+    void signalDetectionProcessing(int detectionProcessing);
+    void signalSynchronisationGuiHw(bool);
+    void signalPlayBackMode(bool active);
+    void signalComPortClose(bool showDialog);
+    void signalComPortCloseOnly();
+    void signalValidate(float, float, float, float, float);  // declared, never emitted
+    void signalEngineeringMode(bool enable);
+    void signalSetChannel(uchar channel);
+    void signalChangeXAxis();                          // declared, never emitted
+    void signalShowWechselleistung(bool enable);
+    void signalShowMagicIndexValue(bool enable);
+    void signalRS232EngineeringMode(bool enable);
+
+public slots:
+    void plotNewData();
+    void slotCommandFailed(QByteArray command);
+    void slotRecordingAborted();
+    void slotSynchronisationGuiHw(bool);
+    void slotSetStreamingState(int state);
+    void slotSetActionChannel(ushort channel);
+    void slotActionUse_channel_1(bool checked);
+    void slotActionUse_channel_2(bool checked);
+    void slotActionUse_channel_3(bool checked);
+    void slotActionUse_channel_4(bool checked);
+    void slotActionUse_channel_5(bool checked);
+    void slotActionUse_channel_6(bool checked);
+    void slotActionUse_channel_7(bool checked);
+    void slotActionUse_channel_8(bool checked);
+    void slotActionFirstStageFirmwareUpdateTriggered();
+    void slotComPortConnected(bool connected, bool showDialog);
+    void slotFirmwareUpdate();
+    void slotCommandBootModeTimeOut();
+    void slotSetupProduct(int productCode);
+    void slotSetupChannel(int channel);
+    void slotEnableEngineeringMode();
+    void slotEnableEngineeringModeT();
+    void slotEnableEngineeringModeT(bool active);
+    void slotErrorLogWindow(bool checked);
+    void slotStartStopLiveStreaming(bool enable);
+    void on_COMPortConfiguration_Button_clicked();
+    void on_Freeze_Button_clicked();
+    void on_actionCOM_Port_Config_triggered();
+    void on_actionQuit_triggered();
+    void on_startLiveStreamingPushButton_clicked();
+    void on_actionReset_Pexa_triggered();
+    void on_writeEEProm_Button_clicked();
+    void on_actionPEXA2310_Engineering_triggered();
+    void on_actionActivate_DetectionMaximaAlgorithm_triggered();
+    void on_actionOutput_Configuration_triggered();
+    void on_actionFirmware_Update_triggered();
+    void on_actionCorrection_triggered();
+    void on_actionAmplification_triggered();
+    void slotPlaybackDialogClosed();
+    void on_actionChange_Baud_Rate_triggered();
+    void on_tabWidget_currentChanged(int index);
+    void on_actionAbout_triggered();
+    void on_actionSave_configuration_to_file_triggered();
+    void on_actionLoad_configuration_to_file_triggered();
+    void on_actionActivate_signal_processing_debugging_triggered(bool checked);
+    void on_actionActivate_Rax_Data_Broadcast_triggered(bool checked);
+    void on_actionGUI_settings_triggered();
+    void on_pushButton_playback_clicked();
+    void on_pushButton_stop_clicked();
+    void on_pushButton_record_clicked();
+
+private:
+    friend class Pexa2310_mainTestAccess;
+
+    // Construction, in the constructor's order (pexa2310_main.cpp).
+    void createViews();
+    void createProcessing();
+    void createDialogs();
+    void createShortcuts();
+    void hideEngineeringActions();
+    // The connection table (pexa2310_main_connections.cpp), in its order.
+    void connectObjects();
+    void connectOutputDialog();
+    void connectCorrectionDialog();
+    void connectAmplificationDialog();
+    void connectAboutWindow();
+    void connectTimerFirmwareChannelsAndErrorLog();
+
+    // Live view.
+    void startLiveView();
+    void stopLiveView();
+    void toggleLiveView();
+    // Output-view list operation: 0 every view, n the n-th (when there is one).
+    void setOutputLedsActive(int outputNumber, bool active);
+    void deleteOutputViews();
+
+    // Shutdown helpers (pexa2310_main.cpp).
+    void finishRecording();
+    void stopProcessingThread();
+    void deletePlaybackEngine();
+    void stopSerialThread();
+
+    // Members, in the order of the window's data model.
+    Ui_Pexa2310_main *ui;
+    COMPort_Dialog *m_comPortDialog = nullptr;
+    guiSettings *m_guiSettings = nullptr;
+    Pexa2310_errorLog *m_errorLog = nullptr;
+    Pexa2310_Thread_Processing *m_processing = nullptr;
+    Pexa2310_RS232_Read *m_protocol = nullptr;
+    QThread m_serialThread;
+    QTimer m_bootModeTimer;
+    bool m_synchronised = false;
+    qRingBuffer *m_rs232Ring = nullptr;
+    qRingBuffer *m_plotRing = nullptr;
+    processedData_t m_currentRecord;
+    bool m_frozen = false;
+    bool m_liveView = false;
+    bool m_connected = false;
+    QProgressBar *m_progressBar = nullptr;
+    int m_streamingState = Pexa2310_STREAMING_OFF;
+    Pexa2310_parameter_t m_sensorParameters;
+    bool m_engineeringMode = false;
+    Pexa2310_EngineeringCommands *m_engineeringWindow = nullptr;
+    OutputConfiguration *m_outputDialog = nullptr;
+    CorrectionDialog *m_correctionDialog = nullptr;
+    amplificationDialog *m_amplificationDialog = nullptr;
+    PlayBackDialog *m_playbackDialog = nullptr;
+    Pexa2310_playBack *m_playbackEngine = nullptr;
+    Pexa9150_commands *m_beamWindow = nullptr;
+    QList<PexaOutputConfiguration *> m_outputViews;
+    QList<outputSettings> m_keptOutputSettings;
+    DetectionEnginnering m_detectionEngineering;
+    analogSpeedMeasurement *m_speedGauge = nullptr;
+    AboutDialog *m_aboutDialog = nullptr;
+    FirmwareUpdate *m_firmwareWindow = nullptr;
+    Pexa2310_DistanceTab *m_distanceTab = nullptr;
+    fill_level *m_fillLevel = nullptr;
+    rangeDisplay *m_rangeDisplay = nullptr;
+    float m_fmcwFactor = 0.0f;
+    RawSignalConfiguration *m_rawSignalView = nullptr;
+    DetectionConfiguration *m_detectionView = nullptr;
+    bool m_playbackRequested = false;
+    bool m_playbackMode = false;
+    QShortcut *m_engineeringShortcut = nullptr;
+    QShortcut *m_toggleShortcut = nullptr;
+    bool m_recording = false;
+
+    // The ports the COM port dialog lists.
+    SerialPortEnumerator *m_portEnumerator = nullptr;
+};
+
+#endif // PEXA2310_MAIN_H

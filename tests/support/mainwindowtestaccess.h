@@ -1,0 +1,58 @@
+// Test access to the main window's members (a friend of Pexa2310_main): the
+// objects it built and the state its slots keep. GUI thread only.
+#ifndef MAINWINDOWTESTACCESS_H
+#define MAINWINDOWTESTACCESS_H
+
+#include "pexa2310_main.h"
+#include "ui_pexa2310_main.h"
+
+class Pexa2310_mainTestAccess
+{
+public:
+    using W = Pexa2310_main;
+
+    static Ui_Pexa2310_main *ui(W *w) { return w->ui; }
+    static COMPort_Dialog *comPortDialog(W *w) { return w->m_comPortDialog; }
+    static guiSettings *unitSettings(W *w) { return w->m_guiSettings; }
+    static Pexa2310_errorLog *errorLog(W *w) { return w->m_errorLog; }
+    static Pexa2310_Thread_Processing *processing(W *w) { return w->m_processing; }
+    static Pexa2310_RS232_Read *protocol(W *w) { return w->m_protocol; }
+    static QThread *serialThread(W *w) { return &w->m_serialThread; }
+    static QTimer *bootModeTimer(W *w) { return &w->m_bootModeTimer; }
+    static qRingBuffer *rs232Ring(W *w) { return w->m_rs232Ring; }
+    static qRingBuffer *plotRing(W *w) { return w->m_plotRing; }
+    static QProgressBar *progressBar(W *w) { return w->m_progressBar; }
+    static OutputConfiguration *outputDialog(W *w) { return w->m_outputDialog; }
+    static CorrectionDialog *correctionDialog(W *w) { return w->m_correctionDialog; }
+    static amplificationDialog *amplification(W *w) { return w->m_amplificationDialog; }
+    static AboutDialog *aboutDialog(W *w) { return w->m_aboutDialog; }
+    static Pexa9150_commands *beamWindow(W *w) { return w->m_beamWindow; }
+    static analogSpeedMeasurement *speedGauge(W *w) { return w->m_speedGauge; }
+    static Pexa2310_DistanceTab *distanceTab(W *w) { return w->m_distanceTab; }
+    static fill_level *fillLevel(W *w) { return w->m_fillLevel; }
+    static rangeDisplay *range(W *w) { return w->m_rangeDisplay; }
+    static RawSignalConfiguration *rawSignalView(W *w) { return w->m_rawSignalView; }
+    static DetectionConfiguration *detectionView(W *w) { return w->m_detectionView; }
+    static DetectionEnginnering *detectionEngineering(W *w) { return &w->m_detectionEngineering; }
+    static QShortcut *engineeringShortcut(W *w) { return w->m_engineeringShortcut; }
+    static QShortcut *toggleShortcut(W *w) { return w->m_toggleShortcut; }
+
+    static int streamingState(const W *w) { return w->m_streamingState; }
+    static bool liveView(const W *w) { return w->m_liveView; }
+    static bool synchronised(const W *w) { return w->m_synchronised; }
+    static bool connected(const W *w) { return w->m_connected; }
+    static bool recording(const W *w) { return w->m_recording; }
+    static const Pexa2310_parameter_t &sensorParameters(const W *w) { return w->m_sensorParameters; }
+    static const processedData_t &currentRecord(const W *w) { return w->m_currentRecord; }
+    static const QList<PexaOutputConfiguration *> &outputViews(const W *w) { return w->m_outputViews; }
+    static bool playbackObjectsExist(const W *w) { return w->m_playbackDialog || w->m_playbackEngine; }
+    static bool engineeringWindowExists(const W *w) { return w->m_engineeringWindow; }
+    static bool firmwareWindowExists(const W *w) { return w->m_firmwareWindow; }
+
+    // What the record and playback buttons would leave behind, for the
+    // shutdown tests: the recording flag, and an engine the window owns.
+    static void setRecording(W *w, bool recording) { w->m_recording = recording; }
+    static void adoptPlaybackEngine(W *w, Pexa2310_playBack *engine) { w->m_playbackEngine = engine; }
+};
+
+#endif // MAINWINDOWTESTACCESS_H
