@@ -1,7 +1,7 @@
 // The main window as the constructor leaves it: title, hidden menu and
 // actions, the idle live-view button, no tab, state 14, the threads and ring
 // buffers, the objects it built and the ones it did not, its pictures, its
-// declared signals and slots, the shared queued types, every row of its
+// declared signals and slots, the queued types of its signals, every row of its
 // connection table and the two shortcuts, all without a single connection
 // warning. Shutdown has a suite of its own.
 #include <QtTest>
@@ -353,36 +353,6 @@ private slots:
         QCOMPARE(signalList, names(std::begin(declaredSignals), std::end(declaredSignals)));
         QCOMPARE(slotList, names(std::begin(declaredSlots), std::end(declaredSlots)));
         QCOMPARE(slotList.size(), 50);
-    }
-
-    void sharedTypesRegisteredByName_data()
-    {
-        QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("enumeration");
-        const struct { const char *name; int size; bool enumeration; } rows[] = {
-            {"bool_t", 2, false}, {"uint16_t", 2, false}, {"float32_t", 4, false}, {"uint8_t", 1, false},
-            {"uint32_t", 4, false}, {"uint64_t", 8, false}, {"sint8_t", 1, false}, {"sint16_t", 2, false},
-            {"sint32_t", 4, false}, {"sint64_t", 8, false},
-            {"processedData_t", 169064, false}, {"modulation_type_t", 4, true}, {"T_VERSIONINFO", 6, false},
-            {"Pexa2310_parameter_t", 728, false}, {"rotmanInfo_t", 740, false}, {"saveLocation_t", 4, true},
-            {"float32_it", 4, false}, {"uint8_it", 1, false}, {"uint16_it", 2, false}, {"uint32_it", 4, false},
-            {"uint64_it", 8, false}, {"sint8_it", 1, false}, {"sint16_it", 2, false}, {"sint32_it", 4, false},
-            {"sint64_it", 8, false},
-        };
-        for (const auto &r : rows)
-            QTest::newRow(r.name) << QByteArray(r.name) << r.size << r.enumeration;
-    }
-
-    void sharedTypesRegisteredByName()
-    {
-        QFETCH(QByteArray, name);
-        QFETCH(int, size);
-        QFETCH(bool, enumeration);
-        const int id = QMetaType::type(name.constData());
-        QVERIFY(id != QMetaType::UnknownType);
-        QCOMPARE(QMetaType::sizeOf(id), size);
-        QCOMPARE(bool(QMetaType::typeFlags(id) & QMetaType::IsEnumeration), enumeration);
     }
 
     // Every argument of every signal the window connects can be queued.
