@@ -36,6 +36,7 @@ class Pexa2310_playBack;
 class Pexa9150_commands;
 class PexaOutputConfiguration;
 class PlayBackDialog;
+class QAction;
 class QProgressBar;
 class QShortcut;
 class RawSignalConfiguration;
@@ -239,6 +240,8 @@ private:
     void addProductTabs(const ProductProfile &profile, int productCode, bool speedTab);
     void setupOutputDialog(const ProductProfile &profile, int productCode);
     void applyChannelActions(const ProductProfile &profile);
+    // "Use channel 1" to "Use channel 8".
+    QList<QAction *> channelActions() const;
     void applyMenuActions(const ProductProfile &profile);
     void linkBouncingSpinBoxes();
     // Playback: the recorded channel's FMCW factor for the current product.

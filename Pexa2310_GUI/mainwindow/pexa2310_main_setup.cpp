@@ -510,12 +510,15 @@ void Pexa2310_main::setupOutputDialog(const ProductProfile &p, int productCode)
     }
 }
 
+QList<QAction *> Pexa2310_main::channelActions() const
+{
+    return {ui->actionUse_channel_1, ui->actionUse_channel_2, ui->actionUse_channel_3, ui->actionUse_channel_4,
+            ui->actionUse_channel_5, ui->actionUse_channel_6, ui->actionUse_channel_7, ui->actionUse_channel_8};
+}
+
 void Pexa2310_main::applyChannelActions(const ProductProfile &p)
 {
-    QAction *const actions[] = {
-        ui->actionUse_channel_1, ui->actionUse_channel_2, ui->actionUse_channel_3, ui->actionUse_channel_4,
-        ui->actionUse_channel_5, ui->actionUse_channel_6, ui->actionUse_channel_7, ui->actionUse_channel_8,
-    };
+    const QList<QAction *> actions = channelActions();
     const bool firmwareChannels = firmwareHasChannels5to8(m_sensorParameters.firmwareVersion);
     for (int i = 0; i < 8; ++i) {
         QAction *const action = actions[i];

@@ -151,10 +151,7 @@ void Pexa2310_main::slotSetupChannel(int channel)
         return;
     }
     m_sensorParameters.frequencyChannel = static_cast<uint16_t>(channel);
-    QAction *const actions[] = {
-        ui->actionUse_channel_1, ui->actionUse_channel_2, ui->actionUse_channel_3, ui->actionUse_channel_4,
-        ui->actionUse_channel_5, ui->actionUse_channel_6, ui->actionUse_channel_7, ui->actionUse_channel_8,
-    };
+    const QList<QAction *> actions = channelActions();
     const int checked = channel >= 1 && channel <= 8 ? channel - 1 : 0;
     for (int i = 0; i < 8; ++i)
         actions[i]->setChecked(i == checked);
