@@ -56,6 +56,13 @@ public:
     static void setRecording(W *w, bool recording) { w->m_recording = recording; }
     static void adoptPlaybackEngine(W *w, Pexa2310_playBack *engine) { w->m_playbackEngine = engine; }
 
+    // Product setup: what the setups read and keep.
+    static Pexa2310_parameter_t &sensorParametersToChange(W *w) { return w->m_sensorParameters; }
+    static void setPlaybackMode(W *w, bool playback) { w->m_playbackMode = playback; }
+    static const QList<outputSettings> &keptOutputSettings(const W *w) { return w->m_keptOutputSettings; }
+    static FskParameters fskParameters(const W *w) { return w->m_fskParameters; }
+    static float fmcwFactor(const W *w) { return w->m_fmcwFactor; }
+
     // Recording, playback and parameter files.
     static PlayBackDialog *playbackDialog(W *w) { return w->m_playbackDialog; }
     static Pexa2310_playBack *playbackEngine(W *w) { return w->m_playbackEngine; }
