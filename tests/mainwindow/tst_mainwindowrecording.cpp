@@ -3,7 +3,8 @@
 // the temporary folder private: record without a sensor does nothing; a log
 // that cannot be created restores the buttons and says why; record and stop
 // place the log and its CSV files at the chosen name with the records the
-// processing thread took; playback closes the port, opens one playback window
+// processing thread took, from the ring and from the live view of "Raw
+// Signals" streaming from the simulated sensor; playback closes the port, opens one playback window
 // and engine (kept for the next playback), plays the log into the
 // processing thread in state 6, and its end returns to state 14; a file that
 // is no log is told by the playback window.
@@ -30,6 +31,7 @@
 #include "seamrecorderprompts.h"
 #include "simdevice.h"
 #include "simsensor.h"
+#include "simstreaming.h"
 #include "threadhandover.h"
 
 namespace {
@@ -40,6 +42,16 @@ using Processing = Pexa2310_Thread_Processing;
 
 constexpr int RawSamples = 256;
 constexpr int RawFrames = 3;
+constexpr int StreamedFrames = 8;
+
+int tabIndex(W *w, const QString &text)
+{
+    QTabWidget *tabs = A::ui(w)->tabWidget;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == text)
+            return i;
+    return -1;
+}
 
 Pexa2310_streamingState_t processingState(W *w)
 {
@@ -112,6 +124,8 @@ private slots:
 
         m_sensor.reset(new SimSensor(128));
         m_device.reset(new SimDevice(*m_sensor, SimProfile::forProduct(2310)));
+        m_stream.reset(new SimStreaming(*m_sensor, SimStreaming::Settings{}));   // a 2310's raw frames
+        m_stream->setReplyDelayMs(5);
         QString error;
         QVERIFY2(m_sensor->start(&error), qPrintable(error));
 
@@ -139,6 +153,7 @@ private slots:
     void cleanupTestCase()
     {
         m_window.reset();
+        m_stream.reset();
         m_device.reset();
         m_sensor.reset();
         RecorderPrompts::install(nullptr);
@@ -193,6 +208,8 @@ private slots:
         QVERIFY(!A::ui(w)->pushButton_stop->isEnabled());
     }
 
+    // Records written into the RS232 ring as the link writes them, with
+    // samples that need all six digits of the CSV.
     void recordAndStopPlaceTheLogAndItsCsv()
     {
         W *w = m_window.get();
@@ -211,8 +228,8 @@ private slots:
         }
         QTRY_COMPARE(processing->counters().recordsAccepted, accepted + RawFrames);
 
-        m_log = m_folder.filePath(QStringLiteral("road.log"));
-        m_dialogs->answerFileName(m_log);
+        const QString log = m_folder.filePath(QStringLiteral("ring.log"));
+        m_dialogs->answerFileName(log);
         w->on_pushButton_stop_clicked();
         QCOMPARE(m_dialogs->fileCaptions, QStringList{QStringLiteral("Record to file")});
         QVERIFY(!A::recording(w));
@@ -222,30 +239,58 @@ private slots:
         QVERIFY(QDir(m_folder.filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty());
 
         QString root;
-        QCOMPARE(framesOf(m_log, &root), m_sent);
+        QCOMPARE(framesOf(log, &root), m_sent);
         QCOMPARE(root, QStringLiteral("Recording"));
 
-        // The raw CSV: a header, then per frame and channel A-D the "real"
-        // columns from the second float of each sample and the "imag" ones
-        // from the first.
-        QFile csv(m_folder.filePath(QStringLiteral("road_Raw.csv")));
-        QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList lines = QString::fromLatin1(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1 + RawFrames);
-        QVERIFY(lines.first().startsWith(QLatin1String("timestamp;IQ1A_real_0;")));
-        for (int f = 0; f < RawFrames; ++f) {
-            const QStringList fields = lines.at(1 + f).split(QLatin1Char(';'));
-            QCOMPARE(fields.size(), 1 + 4 * 2 * RawSamples + 1);   // the last field ends with ";" too
-            const auto *record = reinterpret_cast<const streamingRawIQ_t *>(m_sent.at(f).constData());
-            for (int c = 0; c < 4; ++c)
-                for (int s = 0; s < RawSamples; ++s) {
-                    const int real = 1 + c * 2 * RawSamples + s;
-                    const double q = record->channel[c][s].q, i = record->channel[c][s].i;
-                    QVERIFY2(sameTo6Digits(fields.at(real).toDouble(), q), qPrintable(fields.at(real)));
-                    QVERIFY2(sameTo6Digits(fields.at(real + RawSamples).toDouble(), i),
-                             qPrintable(fields.at(real + RawSamples)));
-                }
+        verifyRawCsv(m_folder.filePath(QStringLiteral("ring_Raw.csv")), m_sent);
+    }
+
+    // The whole road: the 2310's window set up, the live view of "Raw
+    // Signals" polling the simulated sensor, recording for a while, stop with
+    // a chosen name. The log holds the records the link made of the
+    // sensor's frames, in their order; the raw CSV holds their samples.
+    void recordTheLiveViewOfRawSignals()
+    {
+        W *w = m_window.get();
+        Ui_Pexa2310_main *ui = A::ui(w);
+        Processing *processing = A::processing(w);
+        QVERIFY(A::protocol(w)->comPortConnected);
+        w->slotSetupProduct(2310);   // as the after-connect setup does
+        const int rawTab = tabIndex(w, QStringLiteral("Raw Signals"));
+        QVERIFY(rawTab >= 0);
+        ui->tabWidget->setCurrentIndex(rawTab);
+        w->slotSetStreamingState(Pexa2310_STREAMING_RAW_IQ);   // the tab's state
+        w->on_startLiveStreamingPushButton_clicked();
+        QVERIFY(A::liveView(w));
+        QTRY_VERIFY_WITH_TIMEOUT(m_stream->answerCount() >= 2, 10000);
+
+        w->on_pushButton_record_clicked();
+        QVERIFY(A::recording(w));
+        const quint64 accepted = processing->counters().recordsAccepted;
+        QTRY_VERIFY_WITH_TIMEOUT(processing->counters().recordsAccepted >= accepted + StreamedFrames, 10000);
+
+        m_log = m_folder.filePath(QStringLiteral("road.log"));
+        m_dialogs->answerFileName(m_log);
+        w->on_pushButton_stop_clicked();
+        QVERIFY(!A::liveView(w));
+        QCOMPARE(processingState(w), Pexa2310_STREAMING_OFF);
+        QCOMPARE(ui->tabWidget->tabText(ui->tabWidget->currentIndex()), QStringLiteral("Raw Signals"));
+        QVERIFY(QDir(m_folder.filePath(QStringLiteral("temp"))).entryList(QDir::Files).isEmpty());
+
+        // Records the link made of the sensor's frames, in the order sent.
+        // The pty runs faster than any baud rate, so the link drops a frame
+        // now and then while the RS232 ring is full; none is changed.
+        const QList<QByteArray> frames = framesOf(m_log);
+        QVERIFY2(frames.size() >= StreamedFrames, qPrintable(QString::number(frames.size())));
+        QList<QByteArray> sent;
+        for (const SimStreaming::Answer &a : m_stream->answers())
+            sent << a.record;
+        int at = -1;
+        for (const QByteArray &frame : frames) {
+            at = sent.indexOf(frame, at + 1);
+            QVERIFY2(at >= 0, "a recorded frame the sensor did not send, or out of order");
         }
+        verifyRawCsv(m_folder.filePath(QStringLiteral("road_Raw.csv")), frames);
     }
 
     void playbackEntersPlaysAndLeaves()
@@ -295,10 +340,11 @@ private slots:
         QTRY_VERIFY(processing->counters().recordsAccepted >= before.recordsAccepted + 2 * RawFrames);
         button(dialog, "pushButtonPlayPause")->click();
 
+        const int modeReports = mode.count();   // the product setup tells its new views too
         dialog->close();
         QVERIFY(!A::playbackMode(w));
-        QCOMPARE(mode.count(), 2);
-        QCOMPARE(mode.at(1).at(0).toBool(), false);
+        QCOMPARE(mode.count(), modeReports + 1);
+        QCOMPARE(mode.last().at(0).toBool(), false);
         QCOMPARE(A::streamingState(w), int(Pexa2310_STREAMING_OFF));
         QCOMPARE(processingState(w), Pexa2310_STREAMING_OFF);
         QVERIFY(!A::liveView(w));
@@ -342,16 +388,44 @@ private slots:
     }
 
 private:
+    void verifyRawCsv(const QString &fileName, const QList<QByteArray> &frames);
+
     std::unique_ptr<QtWarningGuard> m_guard;
     QTemporaryDir m_folder;
     std::unique_ptr<records::TempFolderOverride> m_temp;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<SimSensor> m_sensor;
     std::unique_ptr<SimDevice> m_device;
+    std::unique_ptr<SimStreaming> m_stream;
     std::unique_ptr<W> m_window;
     QList<QByteArray> m_sent;
     QString m_log;
 };
+
+// The raw CSV: a header, then per frame and channel A-D its sample count of
+// "real" columns from the second float of each sample, then as many "imag"
+// ones from the first, each equal to the record's value to 6 digits.
+void tst_mainwindowrecording::verifyRawCsv(const QString &fileName, const QList<QByteArray> &frames)
+{
+    QFile csv(fileName);
+    QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLatin1(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + frames.size());
+    QVERIFY(lines.first().startsWith(QLatin1String("timestamp;IQ1A_real_0;")));
+    for (int f = 0; f < frames.size(); ++f) {
+        const auto *record = reinterpret_cast<const streamingRawIQ_t *>(frames.at(f).constData());
+        const int n = int(record->sampleCount & 0xFFFF);
+        const QStringList fields = lines.at(1 + f).split(QLatin1Char(';'));
+        QCOMPARE(fields.size(), 1 + 4 * 2 * n + 1);   // the last field ends with ";" too
+        for (int c = 0; c < 4; ++c)
+            for (int s = 0; s < n; ++s) {
+                const int real = 1 + c * 2 * n + s;
+                const double q = record->channel[c][s].q, i = record->channel[c][s].i;
+                QVERIFY2(sameTo6Digits(fields.at(real).toDouble(), q), qPrintable(fields.at(real)));
+                QVERIFY2(sameTo6Digits(fields.at(real + n).toDouble(), i), qPrintable(fields.at(real + n)));
+            }
+    }
+}
 
 QTEST_MAIN(tst_mainwindowrecording)
 #include "tst_mainwindowrecording.moc"
