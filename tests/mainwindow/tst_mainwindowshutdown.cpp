@@ -57,6 +57,25 @@ public:
     QStringList events;
 };
 
+// The root of a well-formed recording log, null (and why) otherwise.
+QDomElement recordingRoot(const QString &fileName, QString *error)
+{
+    QFile file(fileName);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    if (!document.setContent(&file, error))
+        return {};
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("Recording")) {
+        *error = QStringLiteral("root ") + root.tagName();
+        return {};
+    }
+    return root;
+}
+
 } // namespace
 
 class tst_mainwindowshutdown : public QObject
@@ -173,12 +192,9 @@ private slots:
         RecorderPrompts::install(nullptr);
 
         QCOMPARE(dialogs.fileCaptions.size(), 1);
-        QFile log(target);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QDomDocument document;
         QString error;
-        QVERIFY2(document.setContent(&log, &error), qPrintable(error));
-        QCOMPARE(document.documentElement().tagName(), QStringLiteral("Recording"));
+        const QDomElement root = recordingRoot(target, &error);
+        QVERIFY2(!root.isNull(), qPrintable(error));
     }
 
     // Timed playback still running, and a recording started before it, when
@@ -223,13 +239,10 @@ private slots:
         delete w;
         RecorderPrompts::install(nullptr);
 
-        QFile log(target);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QDomDocument document;
         QString error;
-        QVERIFY2(document.setContent(&log, &error), qPrintable(error));
-        QCOMPARE(document.documentElement().tagName(), QStringLiteral("Recording"));
-        QVERIFY(document.documentElement().firstChildElement(QStringLiteral("RawData")).isNull());
+        const QDomElement root = recordingRoot(target, &error);
+        QVERIFY2(!root.isNull(), qPrintable(error));
+        QVERIFY(root.firstChildElement(QStringLiteral("RawData")).isNull());
     }
 
     // Never connected: only what exists is deleted, and nothing warns.
