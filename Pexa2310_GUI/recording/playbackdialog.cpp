@@ -101,7 +101,12 @@ void PlayBackDialog::slotPlaybackErrorRewind() {}
 
 void PlayBackDialog::closeEvent(QCloseEvent *event)
 {
-    m_fileHandedOver = false;   // the engine closes its log with this window
+    // The engine stops and forgets its log with this window: the next
+    // opening shows no file and offers "play" again.
+    m_fileHandedOver = false;
+    m_playing = false;
+    ui->pushButtonPlayPause->setText(QStringLiteral("play"));
+    ui->lineEditFileName->clear();
     emit signalPlaybackDialogClosed();
     QWidget::closeEvent(event);
 }

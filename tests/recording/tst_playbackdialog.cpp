@@ -65,6 +65,7 @@ private slots:
     void stepButtonsAndCloseEmit();
     void onlyAFileThatIsNoLogIsTold_data();
     void onlyAFileThatIsNoLogIsTold();
+    void closingForgetsFileAndPlaying();
     void realDialogsOfTheOpenButton();
     void realRecordToFileDialogAddsTheSuffix();
 
@@ -199,6 +200,30 @@ void TestPlaybackDialog::onlyAFileThatIsNoLogIsTold()
         QCOMPARE(m.informativeText, QStringLiteral("notes is not a valid recording log"));
         QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"))->text(), QString());
     }
+}
+
+// Closing ends playback in the engine: the window shows no file and "play".
+void TestPlaybackDialog::closingForgetsFileAndPlaying()
+{
+    const QString log = m_tmp->filePath(QStringLiteral("run.log"));
+    QVERIFY(writeFile(log, "<Recording/>"));
+    ScriptedDialogs dialogs;
+    dialogs.answerFileName(log);
+    auto *button = m_dialog->findChild<QPushButton *>(QStringLiteral("pushButtonPlayPause"));
+    auto *name = m_dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"));
+    QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOpenFile")), Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->text(), QStringLiteral("pause"));
+    QCOMPARE(name->text(), QStringLiteral("run"));
+
+    m_dialog->close();
+    QVERIFY(!m_dialog->isPlaying());
+    QCOMPARE(button->text(), QStringLiteral("play"));
+    QCOMPARE(name->text(), QString());
+    QSignalSpy play(m_dialog.get(), &PlayBackDialog::signalPlaybackPlay);
+    m_dialog->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(play.count(), 1);   // the first press after closing plays
 }
 
 void TestPlaybackDialog::playPauseToggles()
