@@ -3,7 +3,9 @@
 // processing thread, every view, dialog and tool window, and wires them
 // together; its destructor takes all of it down again in a fixed order.
 // Construction and shutdown: pexa2310_main.cpp; the connection table:
-// pexa2310_main_connections.cpp; the slots: pexa2310_main_slots.cpp.
+// pexa2310_main_connections.cpp; the slots: pexa2310_main_slots.cpp;
+// engineering mode, menu actions and the firmware road:
+// pexa2310_main_engineering.cpp.
 #ifndef PEXA2310_MAIN_H
 #define PEXA2310_MAIN_H
 
@@ -206,6 +208,20 @@ private:
 
     // The ports the COM port dialog lists.
     SerialPortEnumerator *m_portEnumerator = nullptr;
+
+    // Engineering mode and menu actions (pexa2310_main_engineering.cpp).
+    // True when the protocol object reports an open connection; otherwise
+    // shows "COM Port is not connected" (with the information icon when
+    // asked) and returns false.
+    bool requireConnection(bool informationIcon);
+    // The password prompt; remembers an accepted password for this run.
+    bool askEngineeringPassword();
+    void showPasswordRefused();
+    void showEngineeringOn(bool withCorrectionAndAmplification);
+    void emitEngineeringModeSignals(bool enable);
+    void createEngineeringWindow();
+    void createFirmwareWindow();
+    bool m_passwordAccepted = false;   // a password was accepted in this run
 };
 
 #endif // PEXA2310_MAIN_H
