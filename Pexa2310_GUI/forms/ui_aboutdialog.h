@@ -101,6 +101,7 @@ public:
         text_label->setObjectName(QString::fromUtf8("text_label"));
         text_label->setTextFormat(Qt::RichText);
         text_label->setWordWrap(true);
+        text_label->setMaximumWidth(480);
         text_label->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
 
         gridLayout_2->addWidget(text_label, 0, 1, 1, 1);

@@ -53,6 +53,15 @@ public:
     // shutdown tests: the recording flag, and an engine the window owns.
     static void setRecording(W *w, bool recording) { w->m_recording = recording; }
     static void adoptPlaybackEngine(W *w, Pexa2310_playBack *engine) { w->m_playbackEngine = engine; }
+
+    // Engineering mode and menu actions.
+    static Pexa2310_EngineeringCommands *engineeringWindow(W *w) { return w->m_engineeringWindow; }
+    static FirmwareUpdate *firmwareWindow(W *w) { return w->m_firmwareWindow; }
+    static bool engineeringMode(const W *w) { return w->m_engineeringMode; }
+    static bool passwordAccepted(const W *w) { return w->m_passwordAccepted; }
+    // Forgets an accepted password, as a new run of the program would.
+    static void forgetPassword(W *w) { w->m_passwordAccepted = false; }
+    static void setSensorParameters(W *w, const Pexa2310_parameter_t &p) { w->m_sensorParameters = p; }
 };
 
 #endif // MAINWINDOWTESTACCESS_H
