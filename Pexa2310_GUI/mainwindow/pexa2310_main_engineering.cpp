@@ -10,6 +10,7 @@
 #include "dialogseam.h"
 #include "engineeringpassword.h"
 #include "firmwareupdate.h"
+#include "mainwindowlogging.h"
 #include "outputconfiguration.h"
 #include "pexa2310_engineeringcommands.h"
 #include "pexa2310_rs232_read.h"
@@ -56,10 +57,13 @@ bool Pexa2310_main::askEngineeringPassword()
 {
     // The preset only fills the field; the typed text is compared and dropped.
     QString typed = QStringLiteral("*****");
-    const bool given = DialogSeam::getText(this, tr("QInputDialog::getText()"), tr("Password:"),
-                                           QLineEdit::Password, typed);
-    m_passwordAccepted = given && EngineeringPassword::accepts(typed);
-    return m_passwordAccepted;
+    const bool accepted = DialogSeam::getText(this, tr("QInputDialog::getText()"), tr("Password:"),
+                                              QLineEdit::Password, typed)
+        && EngineeringPassword::accepts(typed);
+    // Once accepted, it holds for the rest of the run.
+    if (accepted)
+        m_passwordAccepted = true;
+    return accepted;
 }
 
 void Pexa2310_main::showPasswordRefused()
@@ -104,9 +108,9 @@ void Pexa2310_main::slotEnableEngineeringModeT()
     if (ui->menuEngineering->menuAction()->isVisible()) {
         // Turning the mode off never asks.
         ui->menuEngineering->menuAction()->setVisible(false);
-        QAction *const hidden[] = {ui->actionReset_Pexa, ui->actionUse_channel_5, ui->actionUse_channel_6,
-                                   ui->actionUse_channel_7, ui->actionUse_channel_8};
-        for (QAction *action : hidden)
+        ui->actionReset_Pexa->setVisible(false);
+        const QList<QAction *> channels = channelActions();
+        for (QAction *action : channels.mid(4))   // channels 5 to 8
             action->setVisible(false);
         emitEngineeringModeSignals(false);
         m_engineeringMode = false;
@@ -129,8 +133,10 @@ void Pexa2310_main::slotEnableEngineeringModeT(bool active)
         emitEngineeringModeSignals(false);
         return;
     }
-    if (!m_passwordAccepted && !askEngineeringPassword()) {
-        showPasswordRefused();
+    // The product setup calls this with the toggle's flag, which is only
+    // ever set after an accepted password; nothing else may open the mode.
+    if (!m_passwordAccepted) {
+        qCDebug(lcMainWindow) << "Engineering mode not switched on: no password accepted";
         return;
     }
     showEngineeringOn(true);

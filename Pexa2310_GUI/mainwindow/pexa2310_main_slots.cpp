@@ -18,36 +18,6 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
-namespace {
-
-// Window title text of each product code, followed by the version.
-struct ProductTitle {
-    int productCode;
-    const char *title;
-};
-
-const ProductTitle productTitles[] = {
-    {0, "Pexa-2310 v."}, {3, "Pexa-2310 v."}, {2310, "Pexa-2310 v."},
-    {2320, "Pexa-2320 v."}, {2390, "Pexa-2390 v."}, {2410, "Pexa-2410 v."},
-    {4, "Pexa-2330 v."}, {2330, "Pexa-2330 v."}, {2, "Vandro-1750 v."},
-    {2340, "Pexa-2340 v."}, {2380, "Pexa-2380 v."}, {2420, "Pexa-2420 v."},
-    {2430, "Pexa-2430 v."}, {2440, "Pexa-2440 v."},
-    {8630, "Pexa-8630 v."}, {8650, "Pexa-8650 v."}, {8660, "Pexa-8660 v."},
-    {8670, "Pexa-8670 v."}, {8710, "Pexa-8710 v."}, {8830, "Pexa-8830 v."},
-    {8640, "Pexa-8640 v."}, {8680, "Pexa-8680 v."}, {5520, "Kormo-5520 v."},
-    {9150, "Pexa-9150 v."},
-};
-
-const char *titleOf(int productCode)
-{
-    for (const ProductTitle &row : productTitles)
-        if (row.productCode == productCode)
-            return row.title;
-    return nullptr;
-}
-
-} // namespace
-
 // --- Live view --------------------------------------------------------------
 
 void Pexa2310_main::startLiveView()
@@ -167,24 +137,29 @@ void Pexa2310_main::slotActionUse_channel_5(bool) {}
 void Pexa2310_main::slotActionUse_channel_6(bool) {}
 void Pexa2310_main::slotActionUse_channel_7(bool) {}
 void Pexa2310_main::slotActionUse_channel_8(bool) {}
-void Pexa2310_main::slotSetupChannel(int) {}
 
-// --- Product setup --------------------------------------------------------------
-
-void Pexa2310_main::slotSetupProduct(int productCode)
+// The recording's channel: outside playback only passed on; in playback the
+// window's copy takes it, its action is checked and the processing object
+// gets the product's FMCW factor for it.
+void Pexa2310_main::slotSetupChannel(int channel)
 {
-    if (productCode == -1) {
-        qCDebug(lcMainWindow) << "No product code";
+    if (!m_playbackMode) {
+        emit signalSetChannel(uchar(channel));
         return;
     }
-    m_sensorParameters.productCode = static_cast<uint16_t>(productCode);
-    m_keptOutputSettings.clear();
-    const char *title = titleOf(productCode);
-    if (!title) {
-        qCDebug(lcMainWindow) << "Unknown product code";
+    if (channel == Pexa2310_CHANNEL_NONE) {
+        qCDebug(lcMainWindow) << "No channel";
         return;
     }
-    setWindowTitle(QLatin1String(title) + pexaGuiVersionText());
+    m_sensorParameters.frequencyChannel = static_cast<uint16_t>(channel);
+    const QList<QAction *> actions = channelActions();
+    const int checked = channel >= 1 && channel <= 8 ? channel - 1 : 0;
+    for (int i = 0; i < 8; ++i)
+        actions[i]->setChecked(i == checked);
+    for (int i = 0; i < 4; ++i)
+        actions[i]->setEnabled(false);
+    applyRecordedChannelFactor(channel);
+    emit signalSetChannel(uchar(channel));
 }
 
 // --- Engineering mode and menu actions ----------------------------------------

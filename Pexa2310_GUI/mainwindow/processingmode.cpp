@@ -1,6 +1,8 @@
 // The processing-mode table of the signal-processing switch.
 #include "processingmode.h"
 
+#include "productprofile.h"
+
 ProcessingMode processingModeFor(bool checked, int productCode, int firmwareMajor)
 {
     if (checked) {

@@ -11,11 +11,8 @@ struct ProcessingMode {
     unsigned int fftLength;   // points
 };
 
-// Kind 8 switches the processing off (FFT length 0).
-constexpr modulation_type_t ProcessingOffKind = Pexa_3510_MODULATION_FSK;
-
 // checked: the switch's new state; firmwareMajor: the parameter copy's
-// firmware version major.
+// firmware version major. Off is kind 8 with FFT length 0.
 ProcessingMode processingModeFor(bool checked, int productCode, int firmwareMajor);
 
 #endif // PROCESSINGMODE_H

@@ -104,7 +104,7 @@ private slots:
         for (QAction *a : engineeringActions())
             a->setVisible(false);
         A::forgetPassword(w);
-        A::setSensorParameters(w, block(2310));
+        A::sensorParametersToChange(w) = block(2310);
         m_dialogs->messages.clear();
         m_dialogs->inputs.clear();
     }
@@ -241,7 +241,7 @@ private slots:
         QFETCH(bool, correctionAndAmplification);
         W *w = m_window.get();
         Ui_Pexa2310_main *ui = A::ui(w);
-        A::setSensorParameters(w, block(product));
+        A::sensorParametersToChange(w) = block(product);
         if (passwordBefore) {
             m_dialogs->answerText(QStringLiteral("qz"));
             w->slotEnableEngineeringMode();
@@ -307,8 +307,9 @@ private slots:
             QCOMPARE(bools(*s), QList<bool>{false});
     }
 
-    // Accepted once, the toggle asks no more; a refusal takes it back.
-    void passwordHoldsForTheRunUntilRefused()
+    // Accepted once, the toggle asks no more in this run, even after a
+    // later refusal has closed the menu.
+    void passwordHoldsForTheRun()
     {
         W *w = m_window.get();
         Ui_Pexa2310_main *ui = A::ui(w);
@@ -318,26 +319,33 @@ private slots:
         QVERIFY(!ui->menuEngineering->menuAction()->isVisible());
         w->slotEnableEngineeringModeT();   // on, without asking
         QVERIFY(ui->menuEngineering->menuAction()->isVisible());
+        QVERIFY(A::engineeringMode(w));
         QCOMPARE(m_dialogs->inputs.size(), 1);
 
         m_dialogs->answerText(QStringLiteral("no"));
         w->slotEnableEngineeringMode();
         QVERIFY(!ui->menuEngineering->menuAction()->isVisible());
-        w->slotEnableEngineeringModeT();   // asks again, and is cancelled
-        QCOMPARE(m_dialogs->inputs.size(), 3);
-        QVERIFY(!ui->menuEngineering->menuAction()->isVisible());
+        QVERIFY(A::engineeringMode(w));    // the prompt leaves the toggle's flag
+        w->slotEnableEngineeringModeT();   // menu hidden: on again, no prompt
+        QCOMPARE(m_dialogs->inputs.size(), 2);
+        QVERIFY(ui->menuEngineering->menuAction()->isVisible());
     }
 
-    // The unconnected slot keeps to the same rule.
-    void directSwitchNeedsThePasswordToo()
+    // The slot the product setup calls opens nothing without a password.
+    void directSwitchNeedsAnAcceptedPassword()
     {
         W *w = m_window.get();
         Ui_Pexa2310_main *ui = A::ui(w);
-        w->slotEnableEngineeringModeT(true);   // cancelled prompt
-        QCOMPARE(m_dialogs->inputs.size(), 1);
+        ModeSignals before(w);
+        w->slotEnableEngineeringModeT(true);
+        QVERIFY(m_dialogs->inputs.isEmpty());   // never a prompt from a setup
         QVERIFY(!ui->menuEngineering->menuAction()->isVisible());
+        QVERIFY(!ui->actionReset_Pexa->isVisible());
+        QCOMPARE(before.mode.count(), 0);
 
         m_dialogs->answerText(QStringLiteral("qz"));
+        w->slotEnableEngineeringMode();
+        ui->menuEngineering->menuAction()->setVisible(false);
         ModeSignals spies(w);
         w->slotEnableEngineeringModeT(true);
         QVERIFY(ui->menuEngineering->menuAction()->isVisible());
@@ -476,10 +484,10 @@ private slots:
         W *w = m_window.get();
         QAction *action = A::ui(w)->actionActivate_signal_processing_debugging;
         QSignalSpy initialised(A::processing(w), &Pexa2310_Thread_Processing::signalProcessingInitialised);
-        A::setSensorParameters(w, block(2320, 1));
+        A::sensorParametersToChange(w) = block(2320, 1);
         action->trigger();
         QVERIFY(action->isChecked());
-        A::setSensorParameters(w, block(2380, 1));
+        A::sensorParametersToChange(w) = block(2380, 1);
         action->setChecked(false);
         action->trigger();   // checked again, but 2380 has no mode
         action->trigger();   // unchecked
@@ -526,7 +534,7 @@ private slots:
         W *w = m_window.get();
         Pexa2310_parameter_t own = block(2330, 1);
         own.bootloaderVersion = T_VERSIONINFO{1, 2, 1};
-        A::setSensorParameters(w, own);
+        A::sensorParametersToChange(w) = own;
 
         A::ui(w)->actionAbout->trigger();
 

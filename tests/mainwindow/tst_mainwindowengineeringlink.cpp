@@ -127,7 +127,7 @@ private slots:
         Pexa2310_parameter_t block;
         p->getSensorParameters(&block);
         QCOMPARE(int(block.productCode), int(kProduct));
-        A::setSensorParameters(w, block);
+        A::sensorParametersToChange(w) = block;
         emit w->signalSynchronisationGuiHw(true);
         QTRY_VERIFY(p->commandsAllowed());
     }
@@ -232,7 +232,7 @@ private slots:
         Pexa2310_parameter_t stale;
         std::memset(&stale, 0, sizeof stale);
         stale.productCode = 2340;
-        A::setSensorParameters(w, stale);
+        A::sensorParametersToChange(w) = stale;
 
         A::ui(w)->actionAbout->trigger();
 
@@ -303,7 +303,7 @@ private slots:
         // The window's own copy is what the firmware window gets.
         Pexa2310_parameter_t own = A::sensorParameters(w);
         own.serialNumber = 0xC0FFEE;
-        A::setSensorParameters(w, own);
+        A::sensorParametersToChange(w) = own;
 
         struct Snapshot {
             bool taken = false;

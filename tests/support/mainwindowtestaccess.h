@@ -54,6 +54,13 @@ public:
     static void setRecording(W *w, bool recording) { w->m_recording = recording; }
     static void adoptPlaybackEngine(W *w, Pexa2310_playBack *engine) { w->m_playbackEngine = engine; }
 
+    // Product setup: what the setups read and keep.
+    static Pexa2310_parameter_t &sensorParametersToChange(W *w) { return w->m_sensorParameters; }
+    static void setPlaybackMode(W *w, bool playback) { w->m_playbackMode = playback; }
+    static const QList<outputSettings> &keptOutputSettings(const W *w) { return w->m_keptOutputSettings; }
+    static FskParameters fskParameters(const W *w) { return w->m_fskParameters; }
+    static float fmcwFactor(const W *w) { return w->m_fmcwFactor; }
+
     // Engineering mode and menu actions.
     static Pexa2310_EngineeringCommands *engineeringWindow(W *w) { return w->m_engineeringWindow; }
     static FirmwareUpdate *firmwareWindow(W *w) { return w->m_firmwareWindow; }
@@ -61,7 +68,6 @@ public:
     static bool passwordAccepted(const W *w) { return w->m_passwordAccepted; }
     // Forgets an accepted password, as a new run of the program would.
     static void forgetPassword(W *w) { w->m_passwordAccepted = false; }
-    static void setSensorParameters(W *w, const Pexa2310_parameter_t &p) { w->m_sensorParameters = p; }
 };
 
 #endif // MAINWINDOWTESTACCESS_H
