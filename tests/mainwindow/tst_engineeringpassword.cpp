@@ -155,6 +155,19 @@ private slots:
         QVERIFY(!EngineeringPassword::accepts(QStringLiteral("qz")));
     }
 
+    // The way the README sets a password: one line in the settings file.
+    void recordWrittenByHandIntoTheSettingsFile()
+    {
+        const QString fileName = QSettings(organisation, QCoreApplication::applicationName()).fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nEngineeringPassword=" + rfcRecord.toLatin1() + "\n");
+        file.close();
+        QVERIFY(EngineeringPassword::accepts(QStringLiteral("passwd")));
+        QVERIFY(!EngineeringPassword::accepts(QStringLiteral("qz")));
+    }
+
     // A broken setting must not fall back to the well-known default.
     void malformedStoredRecordAcceptsNothing()
     {
