@@ -4,7 +4,9 @@
 // together; its destructor takes all of it down again in a fixed order.
 // Construction and shutdown: pexa2310_main.cpp; the connection table:
 // pexa2310_main_connections.cpp; the slots: pexa2310_main_slots.cpp; the
-// per-product setup: pexa2310_main_setup.cpp with productprofile.h.
+// per-product setup: pexa2310_main_setup.cpp with productprofile.h;
+// engineering mode, menu actions and the firmware road:
+// pexa2310_main_engineering.cpp.
 #ifndef PEXA2310_MAIN_H
 #define PEXA2310_MAIN_H
 
@@ -266,6 +268,20 @@ private:
     // taken at a re-setup.
     FskParameters m_fskParameters{};
     detectionParameters_t m_keptDetectionSettings{};
+
+    // Engineering mode and menu actions (pexa2310_main_engineering.cpp).
+    // True when the protocol object reports an open connection; otherwise
+    // shows "COM Port is not connected" (with the information icon when
+    // asked) and returns false.
+    bool requireConnection(bool informationIcon);
+    // The password prompt; an accepted password holds for the rest of the run.
+    bool askEngineeringPassword();
+    void showPasswordRefused();
+    void showEngineeringOn(bool withCorrectionAndAmplification);
+    void emitEngineeringModeSignals(bool enable);
+    void createEngineeringWindow();
+    void createFirmwareWindow();
+    bool m_passwordAccepted = false;   // a password was accepted in this run
 };
 
 #endif // PEXA2310_MAIN_H

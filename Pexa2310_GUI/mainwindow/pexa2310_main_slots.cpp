@@ -1,6 +1,7 @@
 // The main window's slots and its live-view switch. Connection handling,
-// record dispatch, channels, engineering mode, the firmware road, recording,
-// playback and parameter files fill the slots that are still empty here.
+// record dispatch, channels, recording, playback and parameter files fill the
+// slots that are still empty here; engineering mode, the menu actions and the
+// firmware road are in pexa2310_main_engineering.cpp.
 #include "pexa2310_main.h"
 
 #include "aboutdialog.h"
@@ -163,9 +164,6 @@ void Pexa2310_main::slotSetupChannel(int channel)
 
 // --- Engineering mode and menu actions ----------------------------------------
 
-void Pexa2310_main::slotEnableEngineeringMode() {}
-void Pexa2310_main::slotEnableEngineeringModeT() {}
-void Pexa2310_main::slotEnableEngineeringModeT(bool) {}
 
 void Pexa2310_main::slotErrorLogWindow(bool checked)
 {
@@ -182,20 +180,3 @@ void Pexa2310_main::on_actionGUI_settings_triggered()
     m_guiSettings->show();
 }
 
-void Pexa2310_main::on_actionReset_Pexa_triggered() {}
-void Pexa2310_main::on_writeEEProm_Button_clicked() {}
-void Pexa2310_main::on_actionPEXA2310_Engineering_triggered() {}
-void Pexa2310_main::on_actionActivate_DetectionMaximaAlgorithm_triggered() {}
-void Pexa2310_main::on_actionOutput_Configuration_triggered() {}
-void Pexa2310_main::on_actionCorrection_triggered() {}
-void Pexa2310_main::on_actionAmplification_triggered() {}
-void Pexa2310_main::on_actionAbout_triggered() {}
-void Pexa2310_main::on_actionActivate_signal_processing_debugging_triggered(bool) {}
-void Pexa2310_main::on_actionActivate_Rax_Data_Broadcast_triggered(bool) {}
-
-// --- Firmware road ----------------------------------------------------------------
-
-void Pexa2310_main::slotFirmwareUpdate() {}
-void Pexa2310_main::slotCommandBootModeTimeOut() {}
-void Pexa2310_main::on_actionFirmware_Update_triggered() {}
-void Pexa2310_main::slotActionFirstStageFirmwareUpdateTriggered() {}

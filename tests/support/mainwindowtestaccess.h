@@ -63,6 +63,14 @@ public:
     static FskParameters fskParameters(const W *w) { return w->m_fskParameters; }
     static float fmcwFactor(const W *w) { return w->m_fmcwFactor; }
 
+    // Engineering mode and menu actions.
+    static Pexa2310_EngineeringCommands *engineeringWindow(W *w) { return w->m_engineeringWindow; }
+    static FirmwareUpdate *firmwareWindow(W *w) { return w->m_firmwareWindow; }
+    static bool engineeringMode(const W *w) { return w->m_engineeringMode; }
+    static bool passwordAccepted(const W *w) { return w->m_passwordAccepted; }
+    // Forgets an accepted password, as a new run of the program would.
+    static void forgetPassword(W *w) { w->m_passwordAccepted = false; }
+
     // Recording, playback and parameter files.
     static PlayBackDialog *playbackDialog(W *w) { return w->m_playbackDialog; }
     static Pexa2310_playBack *playbackEngine(W *w) { return w->m_playbackEngine; }
