@@ -23,6 +23,13 @@ void startThreadAndWait(QThread &thread, QThread::Priority priority)
     QObject::disconnect(started);
 }
 
+namespace {
+// Held while a call is made and posted; the call takes it before it touches
+// anything it was given. Qt's event queue hands the call over through a lock
+// TSan cannot see, this one it can.
+std::mutex handOverLock;
+}
+
 void runInThreadAndWait(QObject *context, const std::function<void()> &work)
 {
     if (context->thread() == QThread::currentThread()) {
@@ -31,9 +38,13 @@ void runInThreadAndWait(QObject *context, const std::function<void()> &work)
     }
     std::promise<void> done;
     std::future<void> finished = done.get_future();
-    QMetaObject::invokeMethod(context, [&work, &done] {
-        work();
-        done.set_value();
-    }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> locker(handOverLock);
+        QMetaObject::invokeMethod(context, [&work, &done] {
+            { std::lock_guard<std::mutex> locker(handOverLock); }
+            work();
+            done.set_value();
+        }, Qt::QueuedConnection);
+    }
     finished.wait();
 }

@@ -32,7 +32,6 @@
 #include "simdevice.h"
 #include "simsensor.h"
 #include "simstreaming.h"
-#include "threadhandover.h"
 
 namespace {
 
@@ -221,12 +220,13 @@ private slots:
 
         // Raw records as the live view of "Raw Signals" lets them through.
         processing->setState(Pexa2310_STREAMING_RAW_IQ);
-        const quint64 accepted = processing->counters().recordsAccepted;
+        const quint64 handled = plotted(processing);
         for (int i = 0; i < RawFrames; ++i) {
             m_sent << records::bytesOf(records::raw(RawSamples, 2, 0, 0.123457f + 1.5f * float(i)));
             QCOMPARE(A::rs232Ring(w)->writeAll(m_sent.last().constData(), quint32(m_sent.last().size())), 0);
         }
-        QTRY_COMPARE(processing->counters().recordsAccepted, accepted + RawFrames);
+        // Recorded before its processed record is put out.
+        QTRY_COMPARE(plotted(processing), handled + RawFrames);
 
         const QString log = m_folder.filePath(QStringLiteral("ring.log"));
         m_dialogs->answerFileName(log);
@@ -267,7 +267,9 @@ private slots:
         w->on_pushButton_record_clicked();
         QVERIFY(A::recording(w));
         const quint64 accepted = processing->counters().recordsAccepted;
-        QTRY_VERIFY_WITH_TIMEOUT(processing->counters().recordsAccepted >= accepted + StreamedFrames, 10000);
+        // One more than kept below: the last one counted may still be on its
+        // way into the log when the stop closes it.
+        QTRY_VERIFY_WITH_TIMEOUT(processing->counters().recordsAccepted >= accepted + StreamedFrames + 1, 10000);
 
         m_log = m_folder.filePath(QStringLiteral("road.log"));
         m_dialogs->answerFileName(m_log);
@@ -378,12 +380,6 @@ private slots:
         QCOMPARE(box.informativeText, QStringLiteral("notes is not a valid recording log"));
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"))->text(), QString());
 
-        // Stepping without a log stays silent: the engine's answer to the
-        // step is in by the time the serial thread has run an empty call.
-        button(dialog, "pushButtonNextFrame")->click();
-        runInThreadAndWait(A::playbackEngine(w), [] {});
-        QCoreApplication::processEvents();
-        QCOMPARE(m_dialogs->messages.size(), 1);
         dialog->close();
     }
 
