@@ -24,6 +24,16 @@ constexpr quint8 SensorInitWrite = 0x42;
 constexpr quint8 BaudRate = 0xAE;
 constexpr quint8 Reset = 0xBC;
 constexpr quint8 Eeprom = 0xDF;
+// The requests of the streaming poll loop.
+constexpr quint8 TargetList = 0xDA;
+constexpr quint8 RawData = 0xDC;            // single-channel, 12-bit packing
+constexpr quint8 DetectionData = 0xDD;
+constexpr quint8 RawSignals = 0xE0;         // multi-channel
+constexpr quint8 RangeList = 0xE1;
+constexpr quint8 BeamVelocity = 0xCA;
+constexpr quint8 BeamVelocityArray = 0xCB;
+constexpr quint8 BeamTargetArray = 0xCC;
+constexpr quint8 BeamFilteredTarget = 0xCD;
 } // namespace Fc
 
 namespace CommandData {

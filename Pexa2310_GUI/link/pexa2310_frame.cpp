@@ -36,6 +36,12 @@ QByteArray subCodeRequestFrame(quint8 deviceAddress, quint8 functionCode, quint1
     return requestFrame(deviceAddress, functionCode, bigEndian16(subCode) + values);
 }
 
+quint8 functionCodeOf(const QByteArray &frame)
+{
+    const int at = !frame.isEmpty() && quint8(frame.at(0)) == SD2 ? 6 : 3;
+    return frame.size() > at ? quint8(frame.at(at)) : 0;
+}
+
 QByteArray bigEndian16(quint16 value)
 {
     QByteArray bytes(2, '\0');

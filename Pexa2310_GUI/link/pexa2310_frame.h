@@ -44,6 +44,10 @@ QByteArray requestFrame(quint8 deviceAddress, quint8 functionCode,
 QByteArray subCodeRequestFrame(quint8 deviceAddress, quint8 functionCode, quint16 subCode,
                                const QByteArray &values = QByteArray());
 
+// The function code: byte 6 of an SD2 frame, byte 3 of SD1 and SD3 frames;
+// 0 when the frame is too short to hold one.
+quint8 functionCodeOf(const QByteArray &frame);
+
 // Field encodings of frame data, high byte first.
 QByteArray bigEndian16(quint16 value);
 QByteArray bigEndian32(quint32 value);

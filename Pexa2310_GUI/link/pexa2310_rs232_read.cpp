@@ -23,12 +23,7 @@ constexpr quint8 FC_BAUD_RATE = 0xAE;
 constexpr quint8 FC_RAW_DATA = 0xDC;
 constexpr quint8 FC_ERROR_REPLY = 0xFD;
 
-// Function code: byte 6 of an SD2 frame, byte 3 of SD1 and SD3 frames.
-quint8 functionCodeOf(const QByteArray &frame)
-{
-    const int at = !frame.isEmpty() && quint8(frame.at(0)) == Pexa2310Frame::SD2 ? 6 : 3;
-    return frame.size() > at ? quint8(frame.at(at)) : 0;
-}
+using Pexa2310Frame::functionCodeOf;
 
 QList<qint32> initialRotationList()
 {

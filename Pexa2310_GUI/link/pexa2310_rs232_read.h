@@ -258,6 +258,20 @@ public:
     void command_readErrorBuffer();                            // 0001, 20 s
     void command_activateBootMode();                           // FFFF
 
+    // --- Streaming requests of the poll loop --------------------------------
+    // Time-outs by rate, sensor type and firmware; defined in
+    // pexa2310_rs232_read_commands_streaming.cpp.
+    void command_getTargetListShort(uchar n);   // DA n; n 0 .. 3
+    void command_getTargetList(uchar n);        // DA n 20h (14-byte items)
+    void command_getTargetList8650(uchar n);    // DA n A0h, 500 ms
+    void command_getRawData();                  // DC, E0 or E0 0001 by sensor and firmware
+    void command_getDetectionData();            // DD
+    void command_getRangeList();                // E1
+    void command_getVelocity(uchar beam);       // CA beam; beams up to 7, no retries
+    void command_getVelocityArray(uchar beam);  // CB beam
+    void command_getTargetArray(uchar beam);    // CC beam
+    void command_getFilteredTarget(uchar beam); // CD beam
+
     // --- State read (and partly written) directly by other windows --------
     std::atomic<bool> comPortConnected{false};    // identified and read back
     std::atomic<bool> acquisitionRunning{false};  // the sensor acknowledged start
@@ -613,6 +627,15 @@ private:
     void clearCommandQueue() { m_commandQueue.clear(); }
     void emitCommand(const Command &command, const QByteArray &values);
 
+    // The poll loop (pexa2310_rs232_read_polling.cpp): the next request of a
+    // streaming state, the beam rotation, and whether a request of a state's
+    // kind is still queued or in flight (its reply carries the loop on).
+    void requestTargetList(int list);
+    void requestRawData();
+    void requestBeamData(int state);
+    void advanceRotation();
+    bool pollRequestQueued(int state) const;
+
     // Streaming decoders: the frame handler runs them after the reply.
     void decodeSingleBeamVelocity(const quint8 *frame, quint16 length);
     void decodeBeamInformation(const quint8 *frame, quint16 length);
@@ -621,6 +644,8 @@ private:
     void decodeRawData12Bit(const quint8 *frame, quint16 length);
     void decodeDetectionData(const quint8 *frame, quint16 length);
     void decodeRawDataMultiChannel(const quint8 *frame, quint16 length);
+    void writeRecord(const void *record, quint32 size, const char *errorText);
+    void emitNoiseStatistics();   // signalUpdateWechselleistung
 
     // Link loss: queue cleared, flags cleared, port closed, reported once.
     void linkLost();
@@ -661,6 +686,16 @@ private:
     int m_readChunk = ReceiveBufferSize;       // bytes per port read
     qint64 m_receivePassLimitMs = 10000;       // one receive pass at most
     bool m_receiveRescheduled = false;
+    // One staging record per kind, reused for every frame: what a frame
+    // does not fill keeps the previous record's value.
+    struct StreamingRecords {
+        streamingTargetList_t targetList;
+        streamingRawIQ_t raw;
+        streamingDetection_t detection;
+        streamingBeam_t beam;           // all four beam kinds
+        streamingRangeList_t rangeList;
+    };
+    std::unique_ptr<StreamingRecords> m_records{new StreamingRecords()};   // zeroed
 };
 
 #endif // PEXA2310_RS232_READ_H

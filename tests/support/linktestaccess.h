@@ -9,7 +9,9 @@
 
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 
 class Pexa2310_RS232_ReadTestAccess
 {
@@ -20,6 +22,33 @@ public:
     using Guard = Pexa2310_RS232_Read::Guard;
     static constexpr int NoSubCode = Pexa2310_RS232_Read::NoSubCode;
     static constexpr int NormalTimeout = Pexa2310_RS232_Read::NormalTimeout;
+
+    // The streaming state, the poll loop and the decoders.
+    static qint32 streamingState(const Pexa2310_RS232_Read *link) { return link->m_streamingState; }
+    static float receivedIqFrames(const Pexa2310_RS232_Read *link) { return link->m_receivedIqFrames; }
+    static void setBaudRateMember(Pexa2310_RS232_Read *link, qint32 rate) { link->m_baudRate.store(rate); }
+    static void setStreamTimeout(Pexa2310_RS232_Read *link, qint32 ms) { link->m_streamTimeout.store(ms); }
+    static void changeParameters(Pexa2310_RS232_Read *link,
+                                 const std::function<void(Pexa2310_parameter_t &)> &change)
+    {
+        link->updateParameters(change);
+    }
+    // Bytes into the byte assembler, as the receive slot passes them on.
+    static void receive(Pexa2310_RS232_Read *link, const QByteArray &bytes)
+    {
+        for (char c : bytes)
+            link->receiveByte(quint8(c));
+    }
+    // Every checked frame reaches the frame handler in a heap copy of its
+    // own length, so that AddressSanitizer sees any read past its end.
+    static void handleFramesFromCopies(Pexa2310_RS232_Read *link)
+    {
+        link->m_assembler.setFrameHandler([link](const quint8 *frame, quint16 length) {
+            std::unique_ptr<quint8[]> copy(new quint8[length]);
+            std::memcpy(copy.get(), frame, length);
+            link->handleFrame(copy.get(), length);
+        });
+    }
 
     static const CommandQueue &queue(const Pexa2310_RS232_Read *link) { return link->m_commandQueue; }
     static const ByteAssembler &assembler(const Pexa2310_RS232_Read *link) { return link->m_assembler; }

@@ -26,19 +26,20 @@ public:
         QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
     }
 
+    // One item per wake-up, so that work keeps its place among the other
+    // events posted to the serial thread (a queued invokeMethod of the link
+    // posted before it runs before it).
     Q_INVOKABLE void drain()
     {
-        for (;;) {
-            std::function<void()> fn;
-            {
-                std::lock_guard<std::mutex> lock(m_lock);
-                if (m_work.empty())
-                    return;
-                fn = std::move(m_work.front());
-                m_work.pop_front();
-            }
-            fn();
+        std::function<void()> fn;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_work.empty())
+                return;
+            fn = std::move(m_work.front());
+            m_work.pop_front();
         }
+        fn();
     }
 
 private:

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <thread>
 
-SimLinkFixture::SimLinkFixture(quint16 product, quint8 address)
+SimLinkFixture::SimLinkFixture(quint16 product, quint8 address, qRingBuffer *ringBuffer)
     : m_sensor(new SimSensor(address)), m_address(address)
 {
     registerLinkMetaTypes();
     m_device.reset(new SimDevice(*m_sensor, SimProfile::forProduct(product)));
     m_started = m_sensor->start(&m_error);
-    m_thread.reset(new LinkThread);
+    m_thread.reset(new LinkThread(ringBuffer));
     m_recorder.reset(new SignalRecorder(m_thread->link()));
 }
 

@@ -18,12 +18,15 @@
 #include <memory>
 
 class Pexa2310_RS232_Read;
+class qRingBuffer;
 
 class SimLinkFixture
 {
 public:
-    // Starts the sensor (see started()) with the profile of product.
-    explicit SimLinkFixture(quint16 product = 2310, quint8 address = 128);
+    // Starts the sensor (see started()) with the profile of product; the
+    // link writes its streaming records into ringBuffer (may be null).
+    explicit SimLinkFixture(quint16 product = 2310, quint8 address = 128,
+                            qRingBuffer *ringBuffer = nullptr);
     ~SimLinkFixture();
     SimLinkFixture(const SimLinkFixture &) = delete;
     SimLinkFixture &operator=(const SimLinkFixture &) = delete;

@@ -1,0 +1,68 @@
+// The simulated sensor's streamed data: it answers every request of the
+// program's poll loop (target lists with 7- or 14-byte items, raw I/Q in
+// 12-bit packing or multi-channel form, detection data, the range list and
+// the four beam requests) with content drawn from a seeded generator. For
+// each answer it keeps the record the program's decoder should make of it,
+// worked out here from the generated values, so a test compares the RS232
+// ring byte for byte. Installs its handlers beside SimDevice's.
+#ifndef SIMSTREAMING_H
+#define SIMSTREAMING_H
+
+#include "simsensor.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+
+class SimStreaming
+{
+public:
+    struct Settings {
+        quint16 productCode = 2310;  // 8650: SD3 target lists of 218 bytes; 8640: E0 floats
+        qint32 modulation = 0;       // the program's modulation kind, as its records carry it
+        quint32 seed = 1;
+        int rawChannels = 2;         // DC: I/Q pairs; E0: values per sample (b4)
+        int rawBlocks = 4;           // blocks of 16 samples (b5)
+        quint8 detectionHeader = 0x82;   // DD b4: 80h 2048 bins; bit 7 a count byte
+    };
+
+    struct Answer {
+        quint8 fc = 0;
+        QByteArray request;   // the request's bytes
+        QByteArray reply;     // the frame sent
+        QByteArray record;    // the decoder's staging record after it (empty for queued frames)
+    };
+
+    struct BeamRequest {
+        quint8 fc = 0;        // CA .. CD
+        int beam = -1;
+    };
+
+    SimStreaming(SimSensor &sensor, const Settings &settings);
+
+    Settings settings() const;
+    // Content of later answers; the records already predicted stay.
+    void setRawShape(int channels, int blocks);
+
+    // At most replies more answers (-1: no limit); later requests go unanswered.
+    void setReplyBudget(int replies);
+    void setReplyDelayMs(int ms);
+    // The next request of fc is answered with frame instead; no record is
+    // predicted for it, so later predictions no longer hold.
+    void queueFrame(quint8 fc, const QByteArray &frame);
+
+    QList<Answer> answers() const;
+    int answerCount() const;
+    bool waitForAnswers(int count, int timeoutMs) const;
+    QList<BeamRequest> beamRequests() const;
+
+    // Bytes of a record of this type (0 for an unknown type).
+    static int recordSize(quint32 recordType);
+
+private:
+    struct Core;
+    std::shared_ptr<Core> m_core;   // shared with the handlers in the sensor's table
+};
+
+#endif // SIMSTREAMING_H
