@@ -623,6 +623,7 @@ private:
     // Connection: the link profile of an identified product and the read-back.
     void applyLinkProfile(quint16 productCode);
     void readAllSettings();
+
     void sendNextCommand() { m_commandQueue.sendNext(); }
     void clearCommandQueue() { m_commandQueue.clear(); }
     void emitCommand(const Command &command, const QByteArray &values);

@@ -183,7 +183,6 @@ void Pexa2310_RS232_Read::readAllSettings()
         command_getThldPara4();
         command_getCurrentInterfaceCorrectionParams();
         if (product == Pexa_8830) {
-#ifdef PEXA_WARNING_READS
             command_getTemperatureThresholds(0);
             command_getMountingOffset();
             for (uchar output : {1, 2})
@@ -192,7 +191,6 @@ void Pexa2310_RS232_Read::readAllSettings()
                 command_getRangeWarningThreshold(0, output);
             for (uchar output : {1, 2})
                 command_getTemperatureWarningThreshold(0, output);
-#endif
         }
     }
 

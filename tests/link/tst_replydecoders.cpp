@@ -40,7 +40,7 @@ QByteArray request(quint8 fc, int subCode, const QByteArray &data = QByteArray()
     return simframe::sd2(kSensor, simframe::kHostAddress, fc, body);
 }
 
-// Expected block bytes, written at Part offsets into a zero block.
+// Expected block bytes, written at their offsets into a zero block.
 struct Write {
     int offset;
     QByteArray bytes;

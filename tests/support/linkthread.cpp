@@ -12,7 +12,7 @@
 #include <future>
 
 // Work handed to the serial thread: queued under a std::mutex, woken by an
-// argument-less queued call, run by drain() in that thread.
+// argument-less queued call per item, run by drain() in that thread.
 class LinkMailbox : public QObject
 {
     Q_OBJECT
@@ -26,9 +26,8 @@ public:
         QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
     }
 
-    // One item per wake-up, so that work keeps its place among the other
-    // events posted to the serial thread (a queued invokeMethod of the link
-    // posted before it runs before it).
+    // One item per queued call: work posted after another event to the
+    // serial thread runs after that event, as the caller posted them.
     Q_INVOKABLE void drain()
     {
         std::function<void()> fn;
