@@ -30,6 +30,7 @@ class Pexa2310_RS232_Read;
 class Pexa2310_Thread_Processing;
 class Pexa2310_errorLog;
 class Pexa2310_playBack;
+class Pexa2310_recording;
 class Pexa9150_commands;
 class PexaOutputConfiguration;
 class PlayBackDialog;
@@ -152,6 +153,37 @@ private:
     // Output-view list operation: 0 every view, n the n-th (when there is one).
     void setOutputLedsActive(int outputNumber, bool active);
     void deleteOutputViews();
+
+    // Connection handling and live view
+    // (pexa2310_main_connection.cpp, pexa2310_main_live.cpp).
+    // The longest the GUI thread waits for a processed record.
+    static constexpr int PlotWaitMs = 2;
+    void setupAfterConnect();
+    void addBeamConfigurationTab();
+    void removeBeamConfigurationTab();
+    // Channel 1 to 8; the click on one; check one (0: none) and uncheck the rest.
+    QAction *channelAction(int channel) const;
+    void useChannel(int channel, bool checked);
+    void checkOnlyChannelAction(int channel);
+    // The streaming state of a tab text; an unknown text ends the program.
+    int streamingStateOfTab(const QString &text) const;
+    QString currentTabText() const;
+    void selectTabByText(const QString &text);
+    void removeAllTabs();
+    // The views an output-view list operation calls (a snapshot).
+    QList<PexaOutputConfiguration *> selectedOutputViews(int outputNumber) const;
+    void clearOutputPlots(int outputNumber);
+    void resetOutputPlots(int outputNumber);
+    void plotOutputs(int outputNumber);
+    void applySensorParametersToOutputs(int outputNumber);
+    void saveOutputTabs(int outputNumber, Pexa2310_recording *writer);
+    void loadOutputTabs(int outputNumber, const QString &fileName);
+    // The current record to the views, by its type.
+    void showTargetList(int outputNumber, bool measured, bool playback);
+    void showOutput1Targets();
+    void showRawSignal();
+    void showDetectionData(bool playback);
+    void showBeamData(int recordType, bool measured, bool playback);
 
     // Shutdown helpers (pexa2310_main.cpp).
     void finishRecording();

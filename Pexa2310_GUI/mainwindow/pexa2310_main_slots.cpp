@@ -11,6 +11,7 @@
 #include "pexa2310_errorlog.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
+#include "pexa9150_commands.h"
 #include "pexaoutputconfiguration.h"
 #include "ui_pexa2310_main.h"
 
@@ -69,8 +70,12 @@ void Pexa2310_main::stopLiveView()
     m_progressBar->setRange(0, 1);
     m_liveView = false;
     ui->startLiveStreamingPushButton->setText(QStringLiteral("Start Live View"));
-    ui->COMPortConfiguration_Button->setEnabled(true);
-    ui->actionChange_Baud_Rate->setEnabled(true);
+    // During playback no port may open: the recording alone writes the RS232 ring.
+    if (!m_playbackMode) {
+        ui->COMPortConfiguration_Button->setEnabled(true);
+        ui->actionCOM_Port_Config->setEnabled(true);
+        ui->actionChange_Baud_Rate->setEnabled(true);
+    }
     setOutputLedsActive(0, false);
 }
 
@@ -84,13 +89,8 @@ void Pexa2310_main::toggleLiveView()
 
 void Pexa2310_main::setOutputLedsActive(int outputNumber, bool active)
 {
-    const QList<PexaOutputConfiguration *> views = m_outputViews;
-    if (outputNumber == 0) {
-        for (PexaOutputConfiguration *view : views)
-            view->setOutputLedActive(active);
-    } else if (outputNumber <= views.size()) {
-        views.at(outputNumber - 1)->setOutputLedActive(active);
-    }
+    for (PexaOutputConfiguration *view : selectedOutputViews(outputNumber))
+        view->setOutputLedActive(active);
 }
 
 void Pexa2310_main::deleteOutputViews()
@@ -102,6 +102,9 @@ void Pexa2310_main::deleteOutputViews()
 
 void Pexa2310_main::slotSetStreamingState(int state)
 {
+    // In playback the beam window's selection is ignored, as tab changes are.
+    if (m_streamingState == Pexa2310_STREAMING_PLAYBACK && m_beamWindow && sender() == m_beamWindow)
+        return;
     if (state > Pexa2310_STREAMING_OFF)
         qCDebug(lcMainWindow).noquote() << "error set streaming state:line" << __LINE__ << ":file" << __FILE__;
     m_streamingState = state;
@@ -123,12 +126,6 @@ void Pexa2310_main::on_startLiveStreamingPushButton_clicked()
     toggleLiveView();
 }
 
-void Pexa2310_main::on_Freeze_Button_clicked() {}
-
-void Pexa2310_main::on_tabWidget_currentChanged(int) {}
-
-void Pexa2310_main::plotNewData() {}
-
 // --- Link -----------------------------------------------------------------------
 
 void Pexa2310_main::slotCommandFailed(QByteArray command)
@@ -140,8 +137,6 @@ void Pexa2310_main::slotSynchronisationGuiHw(bool synchronised)
 {
     m_synchronised = synchronised;
 }
-
-void Pexa2310_main::slotComPortConnected(bool, bool) {}
 
 void Pexa2310_main::on_COMPortConfiguration_Button_clicked()
 {
@@ -155,18 +150,6 @@ void Pexa2310_main::on_actionCOM_Port_Config_triggered()
     m_comPortDialog->exec();
 }
 
-void Pexa2310_main::on_actionChange_Baud_Rate_triggered() {}
-
-void Pexa2310_main::slotSetActionChannel(ushort) {}
-void Pexa2310_main::slotActionUse_channel_1(bool) {}
-void Pexa2310_main::slotActionUse_channel_2(bool) {}
-void Pexa2310_main::slotActionUse_channel_3(bool) {}
-void Pexa2310_main::slotActionUse_channel_4(bool) {}
-void Pexa2310_main::slotActionUse_channel_5(bool) {}
-void Pexa2310_main::slotActionUse_channel_6(bool) {}
-void Pexa2310_main::slotActionUse_channel_7(bool) {}
-void Pexa2310_main::slotActionUse_channel_8(bool) {}
-void Pexa2310_main::slotSetupChannel(int) {}
 
 // --- Product setup --------------------------------------------------------------
 

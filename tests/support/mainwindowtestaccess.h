@@ -53,6 +53,32 @@ public:
     // shutdown tests: the recording flag, and an engine the window owns.
     static void setRecording(W *w, bool recording) { w->m_recording = recording; }
     static void adoptPlaybackEngine(W *w, Pexa2310_playBack *engine) { w->m_playbackEngine = engine; }
+
+    // Connection handling and live view: the flags the playback control
+    // would set, views the product setup would build, and the window's own
+    // tab and output-view operations.
+    static bool frozen(const W *w) { return w->m_frozen; }
+    static float fmcwFactor(const W *w) { return w->m_fmcwFactor; }
+    static bool playbackRequested(const W *w) { return w->m_playbackRequested; }
+    static void setPlaybackRequested(W *w, bool requested) { w->m_playbackRequested = requested; }
+    static void setPlaybackMode(W *w, bool active) { w->m_playbackMode = active; }
+    static void setStreamingState(W *w, int state) { w->m_streamingState = state; }
+    static void setSensorParameters(W *w, const Pexa2310_parameter_t &p) { w->m_sensorParameters = p; }
+    static void adoptPlaybackDialog(W *w, PlayBackDialog *dialog) { w->m_playbackDialog = dialog; }
+    static void adoptOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
+    static void deleteOutputViews(W *w) { w->deleteOutputViews(); }
+    static constexpr int plotWaitMs() { return W::PlotWaitMs; }
+    static int streamingStateOfTab(const W *w, const QString &text) { return w->streamingStateOfTab(text); }
+    static void addBeamConfigurationTab(W *w) { w->addBeamConfigurationTab(); }
+    static void selectTabByText(W *w, const QString &text) { w->selectTabByText(text); }
+    static void removeAllTabs(W *w) { w->removeAllTabs(); }
+    static void clearOutputPlots(W *w, int n) { w->clearOutputPlots(n); }
+    static void resetOutputPlots(W *w, int n) { w->resetOutputPlots(n); }
+    static void setOutputLedsActive(W *w, int n, bool active) { w->setOutputLedsActive(n, active); }
+    static void plotOutputs(W *w, int n) { w->plotOutputs(n); }
+    static void applySensorParametersToOutputs(W *w, int n) { w->applySensorParametersToOutputs(n); }
+    static void saveOutputTabs(W *w, int n, Pexa2310_recording *writer) { w->saveOutputTabs(n, writer); }
+    static void loadOutputTabs(W *w, int n, const QString &fileName) { w->loadOutputTabs(n, fileName); }
 };
 
 #endif // MAINWINDOWTESTACCESS_H
