@@ -89,6 +89,7 @@ class tst_mainwindowconnection : public QObject
     std::unique_ptr<SimStreaming> m_stream;
     std::unique_ptr<W> m_window;
     std::unique_ptr<SignalRecorder> m_link;   // the window's protocol object
+    QStringList m_statesGiven;
 
     W *w() { return m_window.get(); }
     Ui_Pexa2310_main *ui() { return A::ui(w()); }
@@ -134,6 +135,13 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
         m_link.reset(new SignalRecorder(A::protocol(w())));
+        // Each state the protocol object is given (in this thread), with the
+        // processing object's state then. Connected for the protocol object's
+        // life: a connection dropped earlier would be freed by the serial thread.
+        W *window = w();
+        connect(A::protocol(window), &Pexa2310_RS232_Read::signalSetStreamingState, this, [this, window](int state) {
+            m_statesGiven << QStringLiteral("protocol %1, processing %2").arg(state).arg(int(processingState(window)));
+        });
         // What the product setup shows (an invisible action reads as disabled).
         for (QAction *a : channelActions() + QList<QAction *>{ui()->actionReset_Pexa, ui()->actionOutput_Configuration})
             a->setVisible(true);
@@ -275,16 +283,9 @@ private slots:
         QVERIFY(A::currentRecord(w()).rawSignal.sampleCount > 0);
 
         // Stop: 14 to the processing object first, then to the protocol object.
-        QStringList order;
-        QMetaObject::Connection hook = connect(A::protocol(w()), &Pexa2310_RS232_Read::signalSetStreamingState,
-                                               this, [&](int state) {
-                                                   order << QStringLiteral("protocol %1, processing %2")
-                                                                .arg(state)
-                                                                .arg(int(processingState(w())));
-                                               });
+        m_statesGiven.clear();
         ui()->startLiveStreamingPushButton->click();
-        disconnect(hook);
-        QCOMPARE(order, QStringList{"protocol 14, processing 14"});
+        QCOMPARE(m_statesGiven, QStringList{"protocol 14, processing 14"});
         QVERIFY(!A::liveView(w()));
         QCOMPARE(A::streamingState(w()), int(Pexa2310_STREAMING_RAW_IQ));   // the next start resumes it
         QCOMPARE(ui()->startLiveStreamingPushButton->text(), QStringLiteral("Start Live View"));
