@@ -25,7 +25,7 @@ void startThreadAndWait(QThread &thread, QThread::Priority priority)
 
 namespace {
 
-// One piece of work for another thread, called there by name: a queued call
+// Work for another thread, called there by name: a queued call
 // by name leaves Qt no functor to free in whichever thread lets go last.
 // Qt hands the call over under its own lock, which TSan cannot see, so the
 // object's state is handed over under one of ours. Deletes itself there.
