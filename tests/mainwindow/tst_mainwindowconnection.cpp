@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "aboutdialog.h"
+#include "connectionfailurebox.h"
 #include "comport_dialog.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
@@ -240,6 +241,11 @@ private slots:
         QCOMPARE(int(A::sensorParameters(w()).productCode), 2310);
         QCOMPARE(int(A::sensorParameters(w()).frequencyChannel), 2);
         QCOMPARE(tabTexts(w()), (QStringList{"Raw Signals", "Detection"}));
+
+        // "Change Baudrate" offers the open port in the COM port dialog.
+        ui()->actionChange_Baud_Rate->trigger();
+        QVERIFY(A::comPortDialog(w())->isVisible());
+        A::comPortDialog(w())->hide();
     }
 
     // Channel 1 goes to the sensor; the action stays unchecked until the
@@ -347,13 +353,8 @@ private slots:
         QVERIFY(ui()->COMPortConfiguration_Button->isEnabled());
 
         QCOMPARE(dialogs.messages.size(), 1);
-        const DialogMessage &box = dialogs.messages.at(0);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.title, QStringLiteral("Pexa-GUI v.1.252"));
-        QCOMPARE(box.text, QStringLiteral("Connection Failure"));
-        QCOMPARE(box.informativeText, QStringLiteral("Connection to Sensor not possible or lost.\n"
-                                                     "Please check cable, reset Sensor and connect again.\n"
-                                                     "Check device address if using RS485 interface."));
+        const QString difference = connectionFailureBoxDifference(dialogs.messages.at(0));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(!aboutShownAtBox);
         QVERIFY(!liveAtBox);
 

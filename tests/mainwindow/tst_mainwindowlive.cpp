@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "aboutdialog.h"
+#include "connectionfailurebox.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -23,6 +24,7 @@
 #include "qtwarningguard.h"
 #include "rawsignalconfiguration.h"
 #include "detectionconfiguration.h"
+#include "linktestaccess.h"
 #include "scripteddialogs.h"
 
 namespace {
@@ -620,6 +622,78 @@ private slots:
         QCOMPARE(none.count(), playback ? 0 : 1);
     }
 
+    // The setup after a connection shows the sensor's channel alone and, for
+    // an FMCW modulation (3, 6) on channels 1 to 3, gives the processing its
+    // factor before the product setup.
+    void afterConnectSetup_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("modulation");
+        QTest::addColumn<int>("checked");   // 0: none
+        QTest::addColumn<float>("factor");  // -1: none sent
+        QTest::newRow("2, kind 6") << 2 << 6 << 2 << 1.5f;
+        QTest::newRow("1, kind 3") << 1 << 3 << 1 << 0.6f;
+        QTest::newRow("3, kind 3") << 3 << 3 << 3 << 1.5f;
+        QTest::newRow("1, FSK") << 1 << 0 << 1 << -1.0f;
+        QTest::newRow("5, kind 3") << 5 << 3 << 5 << -1.0f;
+        QTest::newRow("8, CW") << 8 << 2 << 8 << -1.0f;
+        QTest::newRow("0, kind 3") << 0 << 3 << 0 << -1.0f;
+        QTest::newRow("9") << 9 << 0 << 0 << -1.0f;
+    }
+
+    void afterConnectSetup()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, modulation);
+        QFETCH(int, checked);
+        QFETCH(float, factor);
+        W *win = w();
+        Pexa2310_RS232_ReadTestAccess::changeParameters(A::protocol(win), [&](Pexa2310_parameter_t &p) {
+            p.productCode = 2340;
+            p.frequencyChannel = uint16_t(channel);
+            p.modulation = modulation;
+            p.thresholdAlpha_dB = 7.5f;
+        });
+        QAction *actions[] = {
+            ui()->actionUse_channel_1, ui()->actionUse_channel_2, ui()->actionUse_channel_3,
+            ui()->actionUse_channel_4, ui()->actionUse_channel_5, ui()->actionUse_channel_6,
+            ui()->actionUse_channel_7, ui()->actionUse_channel_8,
+        };
+        for (int c = 1; c <= 8; ++c) {
+            actions[c - 1]->setVisible(true);
+            actions[c - 1]->setEnabled(false);
+            actions[c - 1]->setChecked(c == 4);   // the channel of an earlier sensor
+        }
+        A::processing(win)->slotSetFmcwParams(-1.0f);
+        float factorAtSetup = 0;
+        QMetaObject::Connection hook = connect(win, &QWidget::windowTitleChanged, this, [&] {
+            factorAtSetup = P::fmcwFactor(A::processing(win));
+        });
+        win->setWindowTitle(QStringLiteral("Pexa-GUI v.1.252"));
+        QSignalSpy sync(win, &W::signalSynchronisationGuiHw);
+
+        win->slotComPortConnected(true, true);
+        disconnect(hook);
+        QVERIFY(A::connected(win));
+        QCOMPARE(sync.count(), 1);
+        QCOMPARE(P::productCode(A::processing(win)), 2340);
+        QCOMPARE(P::channel(A::processing(win)), channel);
+        QCOMPARE(P::thresholdAlpha_dB(A::processing(win)), 7.5f);
+        QCOMPARE(factorAtSetup, factor);
+        QCOMPARE(P::fmcwFactor(A::processing(win)), factor);
+        for (int c = 1; c <= 8; ++c) {
+            QVERIFY(actions[c - 1]->isEnabled());
+            QCOMPARE(actions[c - 1]->isChecked(), c == checked);
+        }
+        // Only "Raw Signals" and "Detection" are left for the product setup.
+        QCOMPARE(ui()->tabWidget->count(), 2);
+        QCOMPARE(ui()->tabWidget->tabText(0), QStringLiteral("Raw Signals"));
+        QCOMPARE(ui()->tabWidget->tabText(1), QStringLiteral("Detection"));
+
+        win->slotComPortConnected(false, false);
+        QTRY_VERIFY(!A::protocol(win)->commandsAllowed());
+    }
+
     // A link that closes: the beam tab goes, synchronisation false, the live
     // view stops, the sensor controls are disabled, the port is closed
     // without a new report and About closes; "Connection Failure" only when
@@ -699,13 +773,8 @@ private slots:
 
         if (showDialog) {
             QCOMPARE(dialogs.messages.size(), 1);
-            const DialogMessage &m = dialogs.messages.at(0);
-            QCOMPARE(m.icon, QMessageBox::Critical);
-            QCOMPARE(m.title, QStringLiteral("Pexa-GUI v.1.252"));
-            QCOMPARE(m.text, QStringLiteral("Connection Failure"));
-            QCOMPARE(m.informativeText, QStringLiteral("Connection to Sensor not possible or lost.\n"
-                                                       "Please check cable, reset Sensor and connect again.\n"
-                                                       "Check device address if using RS485 interface."));
+            const QString difference = connectionFailureBoxDifference(dialogs.messages.at(0));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
             QVERIFY(!atTheBox.aboutVisible);
             QVERIFY(!atTheBox.liveView);
             QVERIFY(atTheBox.state != Pexa2310_STREAMING_PLAYBACK);
