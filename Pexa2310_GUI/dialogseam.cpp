@@ -50,6 +50,16 @@ public:
         answer = QInputDialog::getText(parent, title, label, echo, answer, &ok);
         return ok;
     }
+
+    bool integer(QWidget *parent, const QString &title, const QString &label, int &value,
+                 int minimum, int maximum, int step) override
+    {
+        bool ok = false;
+        const int answer = QInputDialog::getInt(parent, title, label, value, minimum, maximum, step, &ok);
+        if (ok)
+            value = answer;
+        return ok;
+    }
 };
 
 QtDialogs qtDialogs;
@@ -129,4 +139,10 @@ bool DialogSeam::getText(QWidget *parent, const QString &title, const QString &l
                          QLineEdit::EchoMode echo, QString &answer)
 {
     return handler().text(parent, title, label, echo, answer);
+}
+
+bool DialogSeam::getInt(QWidget *parent, const QString &title, const QString &label, int &value,
+                        int minimum, int maximum, int step)
+{
+    return handler().integer(parent, title, label, value, minimum, maximum, step);
 }

@@ -34,6 +34,9 @@ public:
     // Returns false when the user cancelled.
     virtual bool text(QWidget *parent, const QString &title, const QString &label,
                       QLineEdit::EchoMode echo, QString &answer) = 0;
+    // value holds the preset on entry and the answer on return; false when cancelled.
+    virtual bool integer(QWidget *parent, const QString &title, const QString &label, int &value,
+                         int minimum, int maximum, int step) = 0;
 };
 
 namespace DialogSeam {
@@ -67,6 +70,8 @@ QString getOpenFileName(QWidget *parent, const QString &caption, const QString &
                         const QString &filter);
 bool getText(QWidget *parent, const QString &title, const QString &label,
              QLineEdit::EchoMode echo, QString &answer);
+bool getInt(QWidget *parent, const QString &title, const QString &label, int &value,
+            int minimum, int maximum, int step = 1);
 
 } // namespace DialogSeam
 

@@ -15,31 +15,37 @@ FirmwareUpdate::~FirmwareUpdate() = default;
 
 void FirmwareUpdate::setComPortName(const QString &portName)
 {
+    m_calls << QStringLiteral("setComPortName");
     m_portName = portName;
 }
 
 void FirmwareUpdate::enableFirmwareUpdate()
 {
+    m_calls << QStringLiteral("enableFirmwareUpdate");
     m_armed = true;
 }
 
 void FirmwareUpdate::setProductCode(uint32_t productCode)
 {
+    m_calls << QStringLiteral("setProductCode");
     m_productCode = productCode;
 }
 
 void FirmwareUpdate::setBaudRate(qint32 baudRate)
 {
+    m_calls << QStringLiteral("setBaudRate");
     m_baudRate = baudRate;
 }
 
 void FirmwareUpdate::setDeviceAddress(quint8 address)
 {
+    m_calls << QStringLiteral("setDeviceAddress");
     m_deviceAddress = (address >= 2 && address <= 127) ? address : 100;
 }
 
 void FirmwareUpdate::enterFirstStageMode()
 {
+    m_calls << QStringLiteral("enterFirstStageMode");
     m_firstStage = true;
 }
 

@@ -8,6 +8,7 @@
 #define FIRMWAREUPDATE_H
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "pexa2310_parameter.h"
@@ -33,6 +34,16 @@ public:
     // Update without the boot-mode handshake: port and family chosen here.
     void enterFirstStageMode();
 
+    // What it was given, for its callers' tests.
+    QString comPortName() const { return m_portName; }
+    bool isArmed() const { return m_armed; }
+    bool isFirstStageMode() const { return m_firstStage; }
+    uint32_t productCode() const { return m_productCode; }
+    qint32 baudRate() const { return m_baudRate; }
+    quint8 deviceAddress() const { return m_deviceAddress; }
+    // The setters above as they were called, by name, in order.
+    QStringList calls() const { return m_calls; }
+
 public slots:
     void slotComPortConnected(bool connected, bool showDialog);
 
@@ -43,6 +54,7 @@ private:
     uint32_t m_productCode = 0;
     qint32 m_baudRate = 0;
     quint8 m_deviceAddress = 100;
+    QStringList m_calls;
 };
 
 #endif // FIRMWAREUPDATE_H

@@ -3,7 +3,10 @@
 // processing thread, every view, dialog and tool window, and wires them
 // together; its destructor takes all of it down again in a fixed order.
 // Construction and shutdown: pexa2310_main.cpp; the connection table:
-// pexa2310_main_connections.cpp; the slots: pexa2310_main_slots.cpp.
+// pexa2310_main_connections.cpp; the slots: pexa2310_main_slots.cpp; the
+// per-product setup: pexa2310_main_setup.cpp with productprofile.h;
+// engineering mode, menu actions and the firmware road:
+// pexa2310_main_engineering.cpp.
 #ifndef PEXA2310_MAIN_H
 #define PEXA2310_MAIN_H
 
@@ -13,10 +16,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include "detectionconfiguration.h"
 #include "detectionenginnering.h"
 #include "outputsettings.h"
 #include "pexa2310_parameter.h"
 #include "pexa2310_types.h"
+#include "productprofile.h"
 
 class AboutDialog;
 class COMPort_Dialog;
@@ -34,6 +39,7 @@ class Pexa2310_recording;
 class Pexa9150_commands;
 class PexaOutputConfiguration;
 class PlayBackDialog;
+class QAction;
 class QProgressBar;
 class QShortcut;
 class RawSignalConfiguration;
@@ -161,8 +167,7 @@ private:
     void setupAfterConnect();
     void addBeamConfigurationTab();
     void removeBeamConfigurationTab();
-    // Channel 1 to 8; the click on one; check one (0: none) and uncheck the rest.
-    QAction *channelAction(int channel) const;
+    // The click on channel 1 to 8; check one (0: none) and uncheck the rest.
     void useChannel(int channel, bool checked);
     void checkOnlyChannelAction(int channel);
     // The streaming state of a tab text; an unknown text ends the program.
@@ -238,6 +243,63 @@ private:
 
     // The ports the COM port dialog lists.
     SerialPortEnumerator *m_portEnumerator = nullptr;
+
+    // Product setup (pexa2310_main_setup.cpp): the thirteen setups, each
+    // following its row of productprofile.cpp, and the steps they share.
+    void setupProduct2310(bool speedTab);
+    void setupProduct2330();
+    void setupProductVandro();
+    void setupProduct2340();
+    void setupProduct2380();
+    void setupProduct2420();
+    void setupProduct2430();
+    void setupProduct2440();
+    void setupProduct8640(Pexa2310_product_defines_t productCode);
+    void setupProduct8680(Pexa2310_product_defines_t productCode);
+    void setupProduct86X0(Pexa2310_product_defines_t productCode);
+    void setupProductKormo();
+    void setupProduct9150();
+    void runProductSetup(const ProductProfile &profile, int productCode, bool speedTab);
+    void finishAfter2310(const ProductProfile &profile);
+    template <class View> void keepOutputSettings();
+    template <class View> void buildOutputViews(const ProductProfile &profile, int productCode);
+    template <class View> void connectOutputView(View *view, const ProductProfile &profile, bool first);
+    template <class View> void linkFirstOutputView(View *view, const ProductProfile &profile);
+    void sendProcessingParameters(const ProductProfile &profile);
+    void sendProcessingState(const ProductProfile &profile);
+    void setupRawSignalView(const ProductProfile &profile, int productCode);
+    void setupDetectionView(const ProductProfile &profile, int productCode);
+    void linkDetectionUnits(const ProductProfile &profile);
+    void addProductTabs(const ProductProfile &profile, int productCode, bool speedTab);
+    void setupOutputDialog(const ProductProfile &profile, int productCode);
+    void applyChannelActions(const ProductProfile &profile);
+    // "Use channel 1" to "Use channel 8".
+    QList<QAction *> channelActions() const;
+    void applyMenuActions(const ProductProfile &profile);
+    void linkBouncingSpinBoxes();
+    // Playback: the recorded channel's FMCW factor for the current product.
+    void applyRecordedChannelFactor(int channel);
+    // The tab, output-list and beam-tab operations the setups call are
+    // declared with the connection handling and live view above.
+
+    // The last values an FSK setup sent; the detection view's settings
+    // taken at a re-setup.
+    FskParameters m_fskParameters{};
+    detectionParameters_t m_keptDetectionSettings{};
+
+    // Engineering mode and menu actions (pexa2310_main_engineering.cpp).
+    // True when the protocol object reports an open connection; otherwise
+    // shows "COM Port is not connected" (with the information icon when
+    // asked) and returns false.
+    bool requireConnection(bool informationIcon);
+    // The password prompt; an accepted password holds for the rest of the run.
+    bool askEngineeringPassword();
+    void showPasswordRefused();
+    void showEngineeringOn(bool withCorrectionAndAmplification);
+    void emitEngineeringModeSignals(bool enable);
+    void createEngineeringWindow();
+    void createFirmwareWindow();
+    bool m_passwordAccepted = false;   // a password was accepted in this run
 };
 
 #endif // PEXA2310_MAIN_H

@@ -110,8 +110,8 @@ void Pexa2310_main::slotComPortConnected(bool connected, bool showDialog)
 
 void Pexa2310_main::setupAfterConnect()
 {
-    for (int channel = 1; channel <= ChannelCount; ++channel)
-        channelAction(channel)->setEnabled(true);
+    for (QAction *action : channelActions())
+        action->setEnabled(true);
 
     m_protocol->getSensorParameters(&m_sensorParameters);
 
@@ -165,19 +165,11 @@ void Pexa2310_main::on_actionChange_Baud_Rate_triggered()
 
 // --- Frequency channels -----------------------------------------------------
 
-QAction *Pexa2310_main::channelAction(int channel) const
-{
-    QAction *const actions[ChannelCount] = {
-        ui->actionUse_channel_1, ui->actionUse_channel_2, ui->actionUse_channel_3, ui->actionUse_channel_4,
-        ui->actionUse_channel_5, ui->actionUse_channel_6, ui->actionUse_channel_7, ui->actionUse_channel_8,
-    };
-    return isChannel(channel) ? actions[channel - 1] : nullptr;
-}
-
 void Pexa2310_main::checkOnlyChannelAction(int channel)
 {
+    const QList<QAction *> actions = channelActions();
     for (int c = 1; c <= ChannelCount; ++c)
-        channelAction(c)->setChecked(c == channel);
+        actions[c - 1]->setChecked(c == channel);
 }
 
 void Pexa2310_main::useChannel(int channel, bool checked)
@@ -193,7 +185,7 @@ void Pexa2310_main::useChannel(int channel, bool checked)
     if (checked) {
         m_protocol->command_setFrequencyChannel(ushort(channel));
         // Checked again when the sensor reports the channel back.
-        channelAction(channel)->setChecked(false);
+        channelActions().at(channel - 1)->setChecked(false);
     }
     m_protocol->command_getFrequencyChannel();
 }
@@ -227,7 +219,8 @@ void Pexa2310_main::slotSetupChannel(int channel)
     m_sensorParameters.frequencyChannel = uint16_t(channel);
     checkOnlyChannelAction(isChannel(channel) ? channel : 1);
     // The recorded channel stays shown; a recording's channel cannot be changed.
-    for (int c = 1; c <= ChannelCount; ++c)
-        channelAction(c)->setEnabled(false);
+    for (QAction *action : channelActions())
+        action->setEnabled(false);
+    applyRecordedChannelFactor(channel);
     emit signalSetChannel(uchar(channel));
 }

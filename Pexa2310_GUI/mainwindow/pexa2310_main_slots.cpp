@@ -1,6 +1,7 @@
 // The main window's slots and its live-view switch. Connection handling,
-// record dispatch, channels, engineering mode, the firmware road, recording,
-// playback and parameter files fill the slots that are still empty here.
+// record dispatch, channels, recording, playback and parameter files fill the
+// slots that are still empty here; engineering mode, the menu actions and the
+// firmware road are in pexa2310_main_engineering.cpp.
 #include "pexa2310_main.h"
 
 #include "aboutdialog.h"
@@ -17,36 +18,6 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
-
-namespace {
-
-// Window title text of each product code, followed by the version.
-struct ProductTitle {
-    int productCode;
-    const char *title;
-};
-
-const ProductTitle productTitles[] = {
-    {0, "Pexa-2310 v."}, {3, "Pexa-2310 v."}, {2310, "Pexa-2310 v."},
-    {2320, "Pexa-2320 v."}, {2390, "Pexa-2390 v."}, {2410, "Pexa-2410 v."},
-    {4, "Pexa-2330 v."}, {2330, "Pexa-2330 v."}, {2, "Vandro-1750 v."},
-    {2340, "Pexa-2340 v."}, {2380, "Pexa-2380 v."}, {2420, "Pexa-2420 v."},
-    {2430, "Pexa-2430 v."}, {2440, "Pexa-2440 v."},
-    {8630, "Pexa-8630 v."}, {8650, "Pexa-8650 v."}, {8660, "Pexa-8660 v."},
-    {8670, "Pexa-8670 v."}, {8710, "Pexa-8710 v."}, {8830, "Pexa-8830 v."},
-    {8640, "Pexa-8640 v."}, {8680, "Pexa-8680 v."}, {5520, "Kormo-5520 v."},
-    {9150, "Pexa-9150 v."},
-};
-
-const char *titleOf(int productCode)
-{
-    for (const ProductTitle &row : productTitles)
-        if (row.productCode == productCode)
-            return row.title;
-    return nullptr;
-}
-
-} // namespace
 
 // --- Live view --------------------------------------------------------------
 
@@ -150,30 +121,8 @@ void Pexa2310_main::on_actionCOM_Port_Config_triggered()
     m_comPortDialog->exec();
 }
 
-
-// --- Product setup --------------------------------------------------------------
-
-void Pexa2310_main::slotSetupProduct(int productCode)
-{
-    if (productCode == -1) {
-        qCDebug(lcMainWindow) << "No product code";
-        return;
-    }
-    m_sensorParameters.productCode = static_cast<uint16_t>(productCode);
-    m_keptOutputSettings.clear();
-    const char *title = titleOf(productCode);
-    if (!title) {
-        qCDebug(lcMainWindow) << "Unknown product code";
-        return;
-    }
-    setWindowTitle(QLatin1String(title) + pexaGuiVersionText());
-}
-
 // --- Engineering mode and menu actions ----------------------------------------
 
-void Pexa2310_main::slotEnableEngineeringMode() {}
-void Pexa2310_main::slotEnableEngineeringModeT() {}
-void Pexa2310_main::slotEnableEngineeringModeT(bool) {}
 
 void Pexa2310_main::slotErrorLogWindow(bool checked)
 {
@@ -189,24 +138,6 @@ void Pexa2310_main::on_actionGUI_settings_triggered()
 {
     m_guiSettings->show();
 }
-
-void Pexa2310_main::on_actionReset_Pexa_triggered() {}
-void Pexa2310_main::on_writeEEProm_Button_clicked() {}
-void Pexa2310_main::on_actionPEXA2310_Engineering_triggered() {}
-void Pexa2310_main::on_actionActivate_DetectionMaximaAlgorithm_triggered() {}
-void Pexa2310_main::on_actionOutput_Configuration_triggered() {}
-void Pexa2310_main::on_actionCorrection_triggered() {}
-void Pexa2310_main::on_actionAmplification_triggered() {}
-void Pexa2310_main::on_actionAbout_triggered() {}
-void Pexa2310_main::on_actionActivate_signal_processing_debugging_triggered(bool) {}
-void Pexa2310_main::on_actionActivate_Rax_Data_Broadcast_triggered(bool) {}
-
-// --- Firmware road ----------------------------------------------------------------
-
-void Pexa2310_main::slotFirmwareUpdate() {}
-void Pexa2310_main::slotCommandBootModeTimeOut() {}
-void Pexa2310_main::on_actionFirmware_Update_triggered() {}
-void Pexa2310_main::slotActionFirstStageFirmwareUpdateTriggered() {}
 
 // --- Recording, playback and parameter files ---------------------------------------
 

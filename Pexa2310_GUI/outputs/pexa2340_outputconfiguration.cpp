@@ -14,7 +14,10 @@ void Pexa2340_outputConfiguration::clearOutputPlot() {}
 void Pexa2340_outputConfiguration::plotData(processedData_t *) {}
 void Pexa2340_outputConfiguration::resetOutputPlot() {}
 void Pexa2340_outputConfiguration::setOutputLedActive(bool) {}
-void Pexa2340_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *) {}
+void Pexa2340_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *parameters)
+{
+    takeOutputParameters(parameters);
+}
 // Nothing calls the legacy writer; the readers come with the view itself.
 void Pexa2340_outputConfiguration::writeLegacyParameters(Pexa2310_recording *) {}
 void Pexa2340_outputConfiguration::writeParameters(Pexa2310_recording *writer)

@@ -14,7 +14,10 @@ void Pexa8630_outputConfiguration::clearOutputPlot() {}
 void Pexa8630_outputConfiguration::plotData(processedData_t *) {}
 void Pexa8630_outputConfiguration::resetOutputPlot() {}
 void Pexa8630_outputConfiguration::setOutputLedActive(bool) {}
-void Pexa8630_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *) {}
+void Pexa8630_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *parameters)
+{
+    takeOutputParameters(parameters);
+}
 // Nothing calls the legacy writer; the readers come with the view itself.
 void Pexa8630_outputConfiguration::writeLegacyParameters(Pexa2310_recording *) {}
 void Pexa8630_outputConfiguration::writeParameters(Pexa2310_recording *writer)

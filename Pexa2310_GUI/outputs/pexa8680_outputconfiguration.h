@@ -27,6 +27,8 @@ public:
     void loadParameterFile(const QString &fileName) override;
 
 signals:
+    // Velocity window of output 1 for the speed gauge.
+    void signalVelocityInformation(double minimalValue, double maximalValue);
     void setVelocityOutput(float32_t minVelo, float32_t maxVelo, uint16_t direction, uint32_t outputNumber);
     // 0 velocity ascending, 1 descending.
     void setDetectionDirection(uint16_t detectionDirection);

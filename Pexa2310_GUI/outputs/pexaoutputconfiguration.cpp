@@ -45,6 +45,21 @@ void PexaOutputConfiguration::loadUnitSettings()
     emit signalUpdateUnitParamsInGUI(m_units);
 }
 
+void PexaOutputConfiguration::takeOutputParameters(const Pexa2310_parameter_t *parameters)
+{
+    if (!parameters || m_outputNumber < 1 || m_outputNumber > 3)
+        return;
+    const Pexa2310_output_t *const records[] = {&parameters->output1, &parameters->output2, &parameters->output3};
+    const Pexa2310_output_t &record = *records[m_outputNumber - 1];
+    m_settings.rangeMin = float(record.minRange * m_units.factorRange);
+    m_settings.rangeMax = float(record.maxRange * m_units.factorRange);
+    m_settings.qualityMin = record.minSignalQuality;
+    m_settings.qualityMax = record.maxSignalQuality;
+    m_settings.velocityMin = float(record.minVelocity * m_units.factorVelocity);
+    m_settings.velocityMax = float(record.maxVelocity * m_units.factorVelocity);
+    m_settings.alpha = 100.0f - float(record.filterWeight);   // the sensor keeps the weight
+}
+
 void PexaOutputConfiguration::writeUnitElement(Pexa2310_recording *writer) const
 {
     if (!writer || !writer->isOpen())

@@ -72,6 +72,9 @@ public slots:
     void slotOutputFilter(quint8 outputNr, qint32 filter);
 
 protected:
+    // First form of applyOutputParameters: this output's record of the
+    // block (windows and smoothing) becomes the settings, in display units.
+    void takeOutputParameters(const Pexa2310_parameter_t *parameters);
     // First form of every view's section: one "Targetfilter" element with
     // the output number and the range unit.
     void writeUnitElement(Pexa2310_recording *writer) const;

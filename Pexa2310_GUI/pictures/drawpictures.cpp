@@ -1,4 +1,4 @@
-// Draws the program's pictures (window icon, product-family pictures, logo)
+// Draws the program's pictures (window icon, product-family pictures, logos)
 // with QPainter. Run once after a change and commit the files it writes:
 //   cmake --build build/default --target pexa_drawpictures
 //   QT_QPA_PLATFORM=offscreen build/default/bin/pexa_drawpictures Pexa2310_GUI/pictures
@@ -118,11 +118,13 @@ QImage drawCylinderSensor(const QString &label)
     return image;
 }
 
-QImage drawLogo()
+// The logo, flat; scale 2 gives the large copy the About window turns upright.
+QImage drawLogo(int scale = 1)
 {
-    QImage image = canvas(220, 64);
+    QImage image = canvas(220 * scale, 64 * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     drawWaves(p, QPointF(14, 52), 13, 4.5, brandCyan);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
@@ -197,6 +199,7 @@ int main(int argc, char *argv[])
     ok = save(drawPlanarSensor(4, 2, QStringLiteral("2440")), dir.filePath(QStringLiteral("2440.png"))) && ok;
     ok = save(drawCylinderSensor(QStringLiteral("8XXX")), dir.filePath(QStringLiteral("8XXX.png"))) && ok;
     ok = save(drawLogo(), dir.filePath(QStringLiteral("Logo Pexa cmyk.png"))) && ok;
+    ok = save(drawLogo(2), dir.filePath(QStringLiteral("Logo Pexa cmyk__ohne_Schatten.png"))) && ok;
 
     QFile ico(dir.filePath(QStringLiteral("Pexa.ico")));
     const QByteArray bytes = icoFile({drawIcon(16), drawIcon(24), drawIcon(32), drawIcon(48), drawIcon(64)});

@@ -72,6 +72,20 @@ public:
 
     Counters counters() const;
 
+    // The arguments of the last calls of the product setup's three slots and
+    // how many of each arrived; a state call counts also when it switched
+    // the processing off.
+    struct SetupCalls {
+        int fskCalls = 0;
+        float s_f32_dv = 0, s_f32_rd = 0, s_f32_rm = 0, s_f32_ru = 0;
+        int fmcwCalls = 0;
+        float s_f32_dr = 0;
+        int stateCalls = 0;
+        modulation_type_t kind = Pexa_2310_MODULATION_FSK;
+        uint fftLength = 0;
+    };
+    SetupCalls setupCalls() const;
+
 public slots:
     void setState(Pexa2310_streamingState_t state);
     void getState(Pexa2310_streamingState_t &State);
@@ -243,6 +257,10 @@ private:
     quint32 m_broadcastSequence = 0;                // run() only
     std::unique_ptr<char[]> m_datagram;             // one part being sent
     QHostAddress m_destination;                     // run() only: m_broadcastAddress as sent to
+
+    // Taken alone, never with another lock.
+    mutable std::mutex m_setupCallsLock;
+    SetupCalls m_setupCalls;
 
     std::atomic<quint64> m_recordsSeen{0}, m_recordsAccepted{0}, m_plotRecords{0}, m_plotRingDrops{0}, m_rs232Clears{0},
         m_broadcastFailures{0};

@@ -39,6 +39,12 @@ uint32_t bounded(uint32_t count, uint32_t limit)
 
 void Pexa2310_Thread_Processing::slotSetSignalProcessingState(modulation_type_t modulationType, uint fftLen)
 {
+    {
+        std::lock_guard<std::mutex> calls(m_setupCallsLock);
+        ++m_setupCalls.stateCalls;
+        m_setupCalls.kind = modulationType;
+        m_setupCalls.fftLength = fftLen;
+    }
     bool on = false;
     {
         std::lock_guard<std::mutex> locker(m_parameterLock);
@@ -346,6 +352,14 @@ void Pexa2310_Thread_Processing::slotDetectionSlidingWindowChanged(uint interval
 
 void Pexa2310_Thread_Processing::slotSetFskParams(float dv, float rd, float rm, float ru)
 {
+    {
+        std::lock_guard<std::mutex> calls(m_setupCallsLock);
+        ++m_setupCalls.fskCalls;
+        m_setupCalls.s_f32_dv = dv;
+        m_setupCalls.s_f32_rd = rd;
+        m_setupCalls.s_f32_rm = rm;
+        m_setupCalls.s_f32_ru = ru;
+    }
     std::lock_guard<std::mutex> locker(m_parameterLock);
     s_f32_dv = dv;
     s_f32_rd = rd;
@@ -361,10 +375,21 @@ void Pexa2310_Thread_Processing::slotSetFskParams(float dv, float rd, float rm, 
 
 void Pexa2310_Thread_Processing::slotSetFmcwParams(float dr)
 {
+    {
+        std::lock_guard<std::mutex> calls(m_setupCallsLock);
+        ++m_setupCalls.fmcwCalls;
+        m_setupCalls.s_f32_dr = dr;
+    }
     std::lock_guard<std::mutex> locker(m_parameterLock);
     s_f32_dr = dr;
     if (m_initialised && m_library)
         Pexa2310_setDr(m_library, dr);
+}
+
+Pexa2310_Thread_Processing::SetupCalls Pexa2310_Thread_Processing::setupCalls() const
+{
+    std::lock_guard<std::mutex> calls(m_setupCallsLock);
+    return m_setupCalls;
 }
 
 void Pexa2310_Thread_Processing::slotSetProductInfo(Pexa2310_product_defines_t productInfo)

@@ -19,6 +19,7 @@ public:
 
     // Output 1's target list of one record: count entries of targets.
     void setFillLevel(uint count, tp_target_list_t targets[]);
+    Pexa2310_product_defines_t productCode() const { return m_productCode; }
 
 signals:
     void signalFillLevelRangeMinMax(double minimalValue, double maximalValue);

@@ -20,6 +20,7 @@ public:
 
     void showRangeDisplay(bool visible);
     void setSubWidgetVisible(bool visible);
+    bool subWidgetVisible() const { return m_subWidgetVisible; }
 
 signals:
     // Range log on (with its period in range lists) or off.

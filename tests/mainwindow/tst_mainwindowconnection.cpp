@@ -91,6 +91,7 @@ class tst_mainwindowconnection : public QObject
     std::unique_ptr<W> m_window;
     std::unique_ptr<SignalRecorder> m_link;   // the window's protocol object
     QStringList m_statesGiven;
+    QStringList m_tabsBeforeLoss;
 
     W *w() { return m_window.get(); }
     Ui_Pexa2310_main *ui() { return A::ui(w()); }
@@ -212,11 +213,13 @@ private slots:
                            ui()->actionOutput_Configuration})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 
-        // The sensor's channel (2) alone, all eight offered.
+        // The sensor's channel (2) alone; every channel the setup shows offered.
         for (int c = 1; c <= 8; ++c) {
-            QVERIFY(channelActions().at(c - 1)->isEnabled());
-            QCOMPARE(channelActions().at(c - 1)->isChecked(), c == 2);
+            QAction *a = channelActions().at(c - 1);
+            QCOMPARE(a->isEnabled(), a->isVisible());
+            QCOMPARE(a->isChecked(), c == 2);
         }
+        QVERIFY(channelActions().at(1)->isVisible());
 
         // Before the product setup: the tabs pruned, the processing set up
         // with the sensor's product, channel and threshold alpha (12.3 dB),
@@ -240,7 +243,7 @@ private slots:
         // The window's copy of the sensor's parameters.
         QCOMPARE(int(A::sensorParameters(w()).productCode), 2310);
         QCOMPARE(int(A::sensorParameters(w()).frequencyChannel), 2);
-        QCOMPARE(tabTexts(w()), (QStringList{"Raw Signals", "Detection"}));
+        QVERIFY(tabTexts(w()).contains("Raw Signals"));
 
         // "Change Baudrate" offers the open port in the COM port dialog.
         ui()->actionChange_Baud_Rate->trigger();
@@ -319,6 +322,7 @@ private slots:
     {
         QCOMPARE(A::ui(w())->tabWidget->tabText(A::ui(w())->tabWidget->currentIndex()),
                  QStringLiteral("Beam Configuration"));
+        m_tabsBeforeLoss = tabTexts(w());
         A::aboutDialog(w())->show();
         WatchingDialogs dialogs;
         bool aboutShownAtBox = true, liveAtBox = true;
@@ -342,7 +346,9 @@ private slots:
         QCOMPARE(reports, QList<QVariantList>{(QVariantList{false, true})});
         QVERIFY(A::protocol(w())->portName().isEmpty());
 
-        QCOMPARE(tabTexts(w()), (QStringList{"Raw Signals", "Detection"}));
+        QStringList tabsLeft = m_tabsBeforeLoss;
+        tabsLeft.removeAll(QStringLiteral("Beam Configuration"));
+        QCOMPARE(tabTexts(w()), tabsLeft);
         QVERIFY(!A::synchronised(w()));
         QVERIFY(!A::protocol(w())->commandsAllowed());
         QVERIFY(!A::liveView(w()));

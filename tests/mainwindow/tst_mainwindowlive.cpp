@@ -440,9 +440,7 @@ private slots:
         A::setStreamingState(w(), Pexa2310_STREAMING_DETECTION_DATA);
         putRecord(Pexa2310_STREAMING_DETECTION_DATA);
         w()->plotNewData();   // the current record, for plotOutputs
-        Pexa2310_parameter_t parameters = A::sensorParameters(w());
-        parameters.productCode = 2310;
-        A::setSensorParameters(w(), parameters);
+        A::sensorParametersToChange(w()).productCode = 2310;
         m_log.clear();
 
         if (operation == "clear")
@@ -518,13 +516,14 @@ private slots:
 
         A::setPlaybackMode(win, true);
         frames.clear();
-        A::processing(win)->slotSetFmcwParams(-1.0f);
+        const int factorsBefore = A::processing(win)->setupCalls().fmcwCalls;
         action->trigger();
         QCOMPARE(frames.count(), 0);
         QCOMPARE(A::fmcwFactor(win), factor);
-        QCOMPARE(P::fmcwFactor(A::processing(win)), factor);
+        QCOMPARE(A::processing(win)->setupCalls().fmcwCalls, factorsBefore + 1);
+        QCOMPARE(A::processing(win)->setupCalls().s_f32_dr, factor);
         action->trigger();   // unchecked: nothing
-        QCOMPARE(P::fmcwFactor(A::processing(win)), factor);
+        QCOMPARE(A::processing(win)->setupCalls().fmcwCalls, factorsBefore + 1);
         QCOMPARE(frames.count(), 0);
 
         emit win->signalSynchronisationGuiHw(false);
@@ -624,7 +623,8 @@ private slots:
 
     // The setup after a connection shows the sensor's channel alone and, for
     // an FMCW modulation (3, 6) on channels 1 to 3, gives the processing its
-    // factor before the product setup.
+    // factor. A product code the window does not know leaves the tabs that
+    // the setup kept.
     void afterConnectSetup_data()
     {
         QTest::addColumn<int>("channel");
@@ -649,7 +649,7 @@ private slots:
         QFETCH(float, factor);
         W *win = w();
         Pexa2310_RS232_ReadTestAccess::changeParameters(A::protocol(win), [&](Pexa2310_parameter_t &p) {
-            p.productCode = 2340;
+            p.productCode = 7;   // no product of the window
             p.frequencyChannel = uint16_t(channel);
             p.modulation = modulation;
             p.thresholdAlpha_dB = 7.5f;
@@ -664,23 +664,21 @@ private slots:
             actions[c - 1]->setEnabled(false);
             actions[c - 1]->setChecked(c == 4);   // the channel of an earlier sensor
         }
-        A::processing(win)->slotSetFmcwParams(-1.0f);
-        float factorAtSetup = 0;
-        QMetaObject::Connection hook = connect(win, &QWidget::windowTitleChanged, this, [&] {
-            factorAtSetup = P::fmcwFactor(A::processing(win));
-        });
-        win->setWindowTitle(QStringLiteral("Pexa-GUI v.1.252"));
+        const auto before = A::processing(win)->setupCalls();
         QSignalSpy sync(win, &W::signalSynchronisationGuiHw);
 
         win->slotComPortConnected(true, true);
-        disconnect(hook);
         QVERIFY(A::connected(win));
         QCOMPARE(sync.count(), 1);
-        QCOMPARE(P::productCode(A::processing(win)), 2340);
+        QCOMPARE(P::productCode(A::processing(win)), 7);
         QCOMPARE(P::channel(A::processing(win)), channel);
         QCOMPARE(P::thresholdAlpha_dB(A::processing(win)), 7.5f);
-        QCOMPARE(factorAtSetup, factor);
-        QCOMPARE(P::fmcwFactor(A::processing(win)), factor);
+        const auto after = A::processing(win)->setupCalls();
+        QCOMPARE(after.fmcwCalls - before.fmcwCalls, factor < 0 ? 0 : 1);
+        if (factor >= 0) {
+            QCOMPARE(after.s_f32_dr, factor);
+            QCOMPARE(A::fmcwFactor(win), factor);
+        }
         for (int c = 1; c <= 8; ++c) {
             QVERIFY(actions[c - 1]->isEnabled());
             QCOMPARE(actions[c - 1]->isChecked(), c == checked);

@@ -54,16 +54,28 @@ public:
     static void setRecording(W *w, bool recording) { w->m_recording = recording; }
     static void adoptPlaybackEngine(W *w, Pexa2310_playBack *engine) { w->m_playbackEngine = engine; }
 
+    // Product setup: what the setups read and keep.
+    static Pexa2310_parameter_t &sensorParametersToChange(W *w) { return w->m_sensorParameters; }
+    static void setPlaybackMode(W *w, bool playback) { w->m_playbackMode = playback; }
+    static const QList<outputSettings> &keptOutputSettings(const W *w) { return w->m_keptOutputSettings; }
+    static FskParameters fskParameters(const W *w) { return w->m_fskParameters; }
+    static float fmcwFactor(const W *w) { return w->m_fmcwFactor; }
+
+    // Engineering mode and menu actions.
+    static Pexa2310_EngineeringCommands *engineeringWindow(W *w) { return w->m_engineeringWindow; }
+    static FirmwareUpdate *firmwareWindow(W *w) { return w->m_firmwareWindow; }
+    static bool engineeringMode(const W *w) { return w->m_engineeringMode; }
+    static bool passwordAccepted(const W *w) { return w->m_passwordAccepted; }
+    // Forgets an accepted password, as a new run of the program would.
+    static void forgetPassword(W *w) { w->m_passwordAccepted = false; }
+
     // Connection handling and live view: the flags the playback control
     // would set, views the product setup would build, and the window's own
     // tab and output-view operations.
     static bool frozen(const W *w) { return w->m_frozen; }
-    static float fmcwFactor(const W *w) { return w->m_fmcwFactor; }
     static bool playbackRequested(const W *w) { return w->m_playbackRequested; }
     static void setPlaybackRequested(W *w, bool requested) { w->m_playbackRequested = requested; }
-    static void setPlaybackMode(W *w, bool active) { w->m_playbackMode = active; }
     static void setStreamingState(W *w, int state) { w->m_streamingState = state; }
-    static void setSensorParameters(W *w, const Pexa2310_parameter_t &p) { w->m_sensorParameters = p; }
     static void adoptPlaybackDialog(W *w, PlayBackDialog *dialog) { w->m_playbackDialog = dialog; }
     static void adoptOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
     static void deleteOutputViews(W *w) { w->deleteOutputViews(); }

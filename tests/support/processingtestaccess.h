@@ -1,6 +1,6 @@
-// Test access to the processing object's parameters (a friend of
-// Pexa2310_Thread_Processing): the values its setters stored, read under the
-// lock that guards them. Any thread.
+// Test access to the processing object's product, channel and threshold
+// alpha (a friend of Pexa2310_Thread_Processing), read under the lock that
+// guards them; setupCalls() tells the rest. Any thread.
 #ifndef PROCESSINGTESTACCESS_H
 #define PROCESSINGTESTACCESS_H
 
@@ -19,12 +19,6 @@ public:
     {
         std::lock_guard<std::mutex> locker(p->m_parameterLock);
         return p->m_thresholdAlpha_dB;
-    }
-    // The last FMCW factor (slotSetFmcwParams).
-    static float fmcwFactor(P *p)
-    {
-        std::lock_guard<std::mutex> locker(p->m_parameterLock);
-        return p->s_f32_dr;
     }
 };
 

@@ -1,0 +1,378 @@
+// The main window's menu actions with a sensor: the real window and its
+// protocol object connected over a pty to the simulated sensor (a 2330 at
+// address 50). Each dialog action sends its reads in order and its dialog
+// appears; the engineering window is made once with its connections; About
+// refreshes the window's copy; the boot-mode command without an
+// acknowledgement ends in the box after 5 s with the link still open, and
+// with one hands the firmware window everything before the port closes.
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "aboutdialog.h"
+#include "amplificationdialog.h"
+#include "comport_dialog.h"
+#include "correctiondialog.h"
+#include "firmwareupdate.h"
+#include "linktestaccess.h"
+#include "mainwindowtestaccess.h"
+#include "outputconfiguration.h"
+#include "pexa2310_engineeringcommands.h"
+#include "pexa2310_rs232_read.h"
+#include "qtwarningguard.h"
+#include "rawsignalconfiguration.h"
+#include "scripteddialogs.h"
+#include "simdevice.h"
+#include "simsensor.h"
+#include "threadhandover.h"
+
+namespace {
+
+using A = Pexa2310_mainTestAccess;
+using W = Pexa2310_main;
+using Protocol = Pexa2310_RS232_Read;
+using Engineering = Pexa2310_EngineeringCommands;
+
+constexpr quint16 kProduct = 2330;
+constexpr quint8 kAddress = 50;
+
+QString requestText(const SimRequestRecord &r)
+{
+    return QString::asprintf("%02X %04X", r.frame.fc, r.frame.subCode() & 0xFFFF);
+}
+
+QStringList requestTexts(const QList<SimRequestRecord> &log)
+{
+    QStringList out;
+    for (const SimRequestRecord &r : log)
+        out << requestText(r);
+    return out;
+}
+
+struct ConnectionRow {
+    const char *name;
+    std::function<bool(W *)> disconnect;
+};
+
+#define ROW(signal, receiver, slot)                                                                  \
+    ConnectionRow{#signal " -> " #slot, [](W *w) {                                                   \
+                      return QObject::disconnect(A::protocol(w), &Protocol::signal, receiver, slot);  \
+                  }}
+#define ENG(name) ROW(signal##name, A::engineeringWindow(w), &Engineering::slot##name)
+
+// The engineering window's connections, in the order they are made.
+const ConnectionRow engineeringRows[] = {
+    ENG(SelfTest), ENG(Blockage), ENG(TXPower), ENG(TXPowerMMIC), ENG(CalibratePotis), ENG(CalibrateEPValues),
+    ENG(AmplitudePhase), ENG(FrequencySlope), ENG(CommandFailed), ENG(CommandSuccess), ENG(ReadAnalog),
+    ENG(PLLMuxOutPin), ENG(Serial), ENG(SerialDSP), ENG(SerialRFE), ENG(ProductInfo), ENG(Firmware),
+    ENG(DSPHardware), ENG(Bootloader), ENG(RFEHardware), ENG(DspTempSensor), ENG(Validate),
+    ENG(ThresholdBetaRead_dB),
+    ConnectionRow{"signalModulationTypeChanged -> raw-signal view",
+                  [](W *w) {
+                      return QObject::disconnect(A::engineeringWindow(w), &Engineering::signalModulationTypeChanged,
+                                                 A::rawSignalView(w),
+                                                 &RawSignalConfiguration::slotModulationTypeChanged);
+                  }},
+    ConnectionRow{"signalComPortChangeBaudRate -> slotChangeBaudRate",
+                  [](W *w) {
+                      return QObject::disconnect(A::engineeringWindow(w), &Engineering::signalComPortChangeBaudRate,
+                                                 A::protocol(w), &Protocol::slotChangeBaudRate);
+                  }},
+    ENG(getTemperature), ENG(getInstallationAngle), ENG(ReadSensorInit), ENG(getSensorInfo), ENG(Diagnosevelocity),
+    ENG(DiagnoseVelocityArray), ENG(DiagnoseArray), ENG(GetRangeCorrection_m), ENG(GetRangeCorrection_t),
+    ENG(GetRangeCorrection_a), ENG(GetRangeCorrection_phi), ENG(GetPotiValue),
+    ROW(signalGetVCOcharacteristic, A::engineeringWindow(w), &Engineering::slotGetCalibrateVCOcharacteristic),
+    ENG(GetVCOcharacteristicData), ENG(GetDspTemperature),
+};
+
+#undef ENG
+#undef ROW
+
+} // namespace
+
+class tst_mainwindowengineeringlink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_guard.reset(new QtWarningGuard);
+        m_dialogs.reset(new ScriptedDialogs);
+        m_sensor.reset(new SimSensor(kAddress));
+        m_device.reset(new SimDevice(*m_sensor, SimProfile::forProduct(kProduct)));
+        QString error;
+        QVERIFY2(m_sensor->start(&error), qPrintable(error));
+
+        m_window.reset(new W);
+        W *w = m_window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Protocol *p = A::protocol(w);
+        // Reports reach this test in the GUI thread, queued.
+        connect(p, &Protocol::signalComPortConnected, this,
+                [this](bool connected, bool showDialog) { m_reports << QVariantList{connected, showDialog}; });
+        emit A::comPortDialog(w)->comPortConnectStart(m_sensor->slavePath(), BAUD115200, kAddress);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_reports.isEmpty(), 10000);
+        QCOMPARE(m_reports.at(0), (QVariantList{true, true}));
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 10000);
+
+        // What the after-connect setup does for these actions: the window's
+        // copy of the block, and GUI and sensor synchronised.
+        Pexa2310_parameter_t block;
+        p->getSensorParameters(&block);
+        QCOMPARE(int(block.productCode), int(kProduct));
+        A::sensorParametersToChange(w) = block;
+        emit w->signalSynchronisationGuiHw(true);
+        QTRY_VERIFY(p->commandsAllowed());
+    }
+
+    void init()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 10000);
+        m_sensor->clearRequests();
+        m_dialogs->messages.clear();
+    }
+
+    void cleanup() { QCOMPARE(m_guard->caught(), QStringList()); }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_dialogs.reset();
+        m_device.reset();
+        m_sensor.reset();
+        QCOMPARE(m_guard->caught(), QStringList());
+        m_guard.reset();
+    }
+
+    void dialogActionsSendTheirReads_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QString>("dialog");
+        // Rising delays, falling delays, settings 1 and 2, signals and enable
+        // states of outputs 1 to 3, then the LED mode (products 2310 to 2340).
+        QStringList outputs;
+        for (int field : {0x01, 0x02, 0x04, 0x05, 0x16, 0x00})
+            for (int n = 1; n <= 3; ++n)
+                outputs << QString::asprintf("D4 %04X", (n << 8) | field);
+        outputs << QStringLiteral("D2 002D");
+        QTest::newRow("output configuration") << "actionOutput_Configuration" << outputs << "OutputConfiguration";
+        QTest::newRow("correction") << "actionCorrection" << QStringList{"D4 0500", "D4 0502", "D4 0504"}
+                                    << "CorrectionDialog";
+        QTest::newRow("amplification") << "actionAmplification" << QStringList{"D6 0104", "D4 0700", "D4 0680"}
+                                       << "amplificationDialog";
+        QTest::newRow("engineering window") << "actionPEXA2310_Engineering" << QStringList() << "Engineering";
+    }
+
+    void dialogActionsSendTheirReads()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, requests);
+        QFETCH(QString, dialog);
+        W *w = m_window.get();
+        w->findChild<QAction *>(action)->trigger();
+
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_sensor->waitForRequests(requests.size(), 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 10000);
+        QCOMPARE(requestTexts(m_sensor->requests()), requests);
+        QWidget *shown = dialog == QLatin1String("OutputConfiguration") ? A::outputDialog(w)
+            : dialog == QLatin1String("CorrectionDialog")                ? A::correctionDialog(w)
+            : dialog == QLatin1String("amplificationDialog")             ? static_cast<QWidget *>(A::amplification(w))
+                                                                          : A::engineeringWindow(w);
+        QVERIFY(shown);
+        // The output and amplification dialogs show themselves on their read-back.
+        QTRY_VERIFY(shown->isVisible());
+        shown->hide();
+    }
+
+    void engineeringWindowIsMadeOnce()
+    {
+        W *w = m_window.get();
+        Engineering *first = A::engineeringWindow(w);
+        QVERIFY(first);
+        QVERIFY(!first->parent());
+        QVERIFY(!first->isVisible());
+        A::ui(w)->actionPEXA2310_Engineering->trigger();
+        QCOMPARE(A::engineeringWindow(w), first);
+        QVERIFY(first->isVisible());
+        first->hide();
+    }
+
+    void detectionMaximaSwitch()
+    {
+        W *w = m_window.get();
+        QAction *action = A::ui(w)->actionActivate_DetectionMaximaAlgorithm;
+        QSignalSpy processing(w, &W::signalDetectionProcessing);
+        action->trigger();
+        QVERIFY(action->isChecked());
+        action->trigger();
+        QVERIFY(!action->isChecked());
+        QVERIFY(m_sensor->waitForRequests(2, 10000));
+        const QList<SimRequestRecord> log = m_sensor->requests();
+        QCOMPARE(requestTexts(log), (QStringList{"D1 E600", "D1 E600"}));
+        QCOMPARE(log.at(0).frame.data.mid(2), QByteArray::fromHex("0001"));
+        QCOMPARE(log.at(1).frame.data.mid(2), QByteArray::fromHex("0000"));
+        QCOMPARE(processing.count(), 2);
+        QCOMPARE(processing.at(0).at(0).toInt(), 1);
+        QCOMPARE(processing.at(1).at(0).toInt(), 0);
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void aboutRefreshesTheWindowCopy()
+    {
+        W *w = m_window.get();
+        Pexa2310_parameter_t stale;
+        std::memset(&stale, 0, sizeof stale);
+        stale.productCode = 2340;
+        A::sensorParametersToChange(w) = stale;
+
+        A::ui(w)->actionAbout->trigger();
+
+        Pexa2310_parameter_t sensor;
+        A::protocol(w)->getSensorParameters(&sensor);
+        QCOMPARE(std::memcmp(&A::sensorParameters(w), &sensor, sizeof sensor), 0);
+        AboutDialog *about = A::aboutDialog(w);
+        QVERIFY(about->isVisible());
+        QVERIFY(about->findChild<QWidget *>(QStringLiteral("spinBoxSensorAddress"))->isVisible());
+        QVERIFY(about->findChild<QLabel *>(QStringLiteral("text_label"))
+                    ->text()
+                    .contains(QLatin1String("<td> Product Info  </td><td>2330 </td>")));
+    }
+
+    // A silent sensor: the box after the window's 5 s, the link stays open.
+    void bootModeWithoutAcknowledgement()
+    {
+        W *w = m_window.get();
+        Protocol *p = A::protocol(w);
+        // Shorter link retries, so the queue has given up before the box.
+        runInThreadAndWait(p, [p] { Pexa2310_RS232_ReadTestAccess::setCommandTimeout(p, 500); });
+        m_device->setFault(0xDE, 0xFFFF, SimDevice::Fault::NoReply);
+        AboutDialog *about = A::aboutDialog(w);
+        QVERIFY(about->isVisible());
+        QElapsedTimer clock;
+        clock.start();
+
+        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("pushButtonFirmwareUpdate")),
+                          Qt::LeftButton);
+
+        QVERIFY(A::bootModeTimer(w)->isActive());
+        QCOMPARE(A::bootModeTimer(w)->interval(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->messages.size(), 1, 8000);
+        QVERIFY2(clock.elapsed() >= 4700, qPrintable(QString::number(clock.elapsed())));
+        const DialogMessage box = m_dialogs->messages.at(0);
+        QCOMPARE(box.text, QStringLiteral("No Bootmode Acknowledge from Sensor"));
+        QCOMPARE(box.title, QString());
+        QVERIFY(!A::bootModeTimer(w)->isActive());
+        QVERIFY(requestTexts(m_sensor->requests()).contains(QStringLiteral("DE FFFF")));
+        QVERIFY(p->comPortConnected.load());
+        QVERIFY(!A::firmwareWindow(w));
+        QCOMPARE(m_reports.size(), 1);
+
+        m_device->clearFaults();
+        runInThreadAndWait(p, [p] { Pexa2310_RS232_ReadTestAccess::setCommandTimeout(p, 2000); });
+    }
+
+    void engineeringWindowConnections_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(engineeringRows)); ++i)
+            QTest::newRow(qPrintable(QString::number(i + 1) + ": " + engineeringRows[i].name)) << i;
+    }
+
+    void engineeringWindowConnections()
+    {
+        QCOMPARE(int(std::size(engineeringRows)), 40);
+        QFETCH(int, row);
+        QVERIFY(engineeringRows[row].disconnect(m_window.get()));
+    }
+
+    // Last: the road ends with the port closed.
+    void bootModeAcknowledgedOpensTheFirmwareWindow()
+    {
+        W *w = m_window.get();
+        Protocol *p = A::protocol(w);
+        A::ui(w)->actionAbout->trigger();   // enables the button again
+        // The window's own copy is what the firmware window gets.
+        Pexa2310_parameter_t own = A::sensorParameters(w);
+        own.serialNumber = 0xC0FFEE;
+        A::sensorParametersToChange(w) = own;
+
+        struct Snapshot {
+            bool taken = false;
+            QStringList calls;
+            bool sameBlock = false;
+            bool armed = false;
+            bool timerActive = true;
+        } atClose;
+        QList<bool> closes;
+        const QMetaObject::Connection watch = connect(w, &W::signalComPortClose, this, [&](bool showDialog) {
+            closes << showDialog;
+            FirmwareUpdate *f = A::firmwareWindow(w);
+            if (!f)
+                return;
+            atClose.taken = true;
+            atClose.calls = f->calls();
+            atClose.sameBlock = std::memcmp(&f->sensorParameters, &own, sizeof own) == 0;
+            atClose.armed = f->isArmed();
+            atClose.timerActive = A::bootModeTimer(w)->isActive();
+        });
+
+        AboutDialog *about = A::aboutDialog(w);
+        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("pushButtonFirmwareUpdate")),
+                          Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(atClose.taken, 10000);
+        QCOMPARE(closes, QList<bool>{false});
+        QCOMPARE(atClose.calls, (QStringList{"setComPortName", "enableFirmwareUpdate", "setProductCode",
+                                             "setBaudRate", "setDeviceAddress"}));
+        QVERIFY(atClose.sameBlock);
+        QVERIFY(atClose.armed);
+        QVERIFY(!atClose.timerActive);
+        FirmwareUpdate *f = A::firmwareWindow(w);
+        QCOMPARE(f->comPortName(), m_sensor->slavePath());
+        QCOMPARE(f->productCode(), uint32_t(kProduct));
+        QCOMPARE(f->baudRate(), qint32(115200));
+        QCOMPARE(int(f->deviceAddress()), int(kAddress));
+        QVERIFY(!f->isFirstStageMode());
+
+        // The port closes without the loss message; then the window shows.
+        QTRY_COMPARE(m_reports.size(), 2);
+        QCOMPARE(m_reports.at(1), (QVariantList{false, false}));
+        QTRY_VERIFY(f->isVisible());
+        QVERIFY(!p->comPortConnected.load());
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(requestTexts(m_sensor->requests()).last(), QStringLiteral("DE FFFF"));
+        f->hide();
+        disconnect(watch);
+    }
+
+private:
+    bool queueIdle()
+    {
+        Protocol *p = A::protocol(m_window.get());
+        bool idle = false;
+        runInThreadAndWait(p, [p, &idle] {
+            const CommandQueue &q = Pexa2310_RS232_ReadTestAccess::queue(p);
+            idle = q.pendingCount() == 0 && q.activeIndex() < 0;
+        });
+        return idle;
+    }
+
+    std::unique_ptr<QtWarningGuard> m_guard;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<SimSensor> m_sensor;
+    std::unique_ptr<SimDevice> m_device;
+    std::unique_ptr<W> m_window;
+    QList<QVariantList> m_reports;
+};
+
+QTEST_MAIN(tst_mainwindowengineeringlink)
+#include "tst_mainwindowengineeringlink.moc"
