@@ -279,8 +279,6 @@ private:
     void linkBouncingSpinBoxes();
     // Playback: the recorded channel's FMCW factor for the current product.
     void applyRecordedChannelFactor(int channel);
-    // The tab, output-list and beam-tab operations the setups call are
-    // declared with the connection handling and live view above.
 
     // The last values an FSK setup sent; the detection view's settings
     // taken at a re-setup.

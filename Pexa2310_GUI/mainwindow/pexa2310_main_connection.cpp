@@ -206,6 +206,8 @@ void Pexa2310_main::slotSetActionChannel(ushort channel)
     emit signalSetChannel(uchar(channel));
 }
 
+// The recording's channel: outside playback only passed on; in playback
+// stored, shown, and given to the processing as the product's FMCW factor.
 void Pexa2310_main::slotSetupChannel(int channel)
 {
     if (!m_playbackMode) {

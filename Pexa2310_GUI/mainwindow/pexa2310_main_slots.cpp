@@ -1,7 +1,8 @@
-// The main window's slots and its live-view switch. Connection handling,
-// record dispatch, channels, recording, playback and parameter files fill the
-// slots that are still empty here; engineering mode, the menu actions and the
-// firmware road are in pexa2310_main_engineering.cpp.
+// The main window's slots and its live-view switch. Recording, playback and
+// parameter files fill the slots that are still empty here; connection
+// handling and the channels are in pexa2310_main_connection.cpp, tab changes
+// and record dispatch in pexa2310_main_live.cpp, engineering mode, the menu
+// actions and the firmware road in pexa2310_main_engineering.cpp.
 #include "pexa2310_main.h"
 
 #include "aboutdialog.h"

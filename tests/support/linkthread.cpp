@@ -26,8 +26,9 @@ public:
         QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
     }
 
-    // One item per queued call: work posted after another event to the
-    // serial thread runs after that event, as the caller posted them.
+    // One item per wake-up, so that work keeps its place among the other
+    // events posted to the serial thread (a queued invokeMethod of the link
+    // posted before it runs before it).
     Q_INVOKABLE void drain()
     {
         std::function<void()> fn;
