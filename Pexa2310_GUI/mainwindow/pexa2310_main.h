@@ -35,6 +35,7 @@ class Pexa2310_RS232_Read;
 class Pexa2310_Thread_Processing;
 class Pexa2310_errorLog;
 class Pexa2310_playBack;
+class Pexa2310_recording;
 class Pexa9150_commands;
 class PexaOutputConfiguration;
 class PlayBackDialog;
@@ -159,6 +160,36 @@ private:
     void setOutputLedsActive(int outputNumber, bool active);
     void deleteOutputViews();
 
+    // Connection handling and live view
+    // (pexa2310_main_connection.cpp, pexa2310_main_live.cpp).
+    // The longest the GUI thread waits for a processed record.
+    static constexpr int PlotWaitMs = 2;
+    void setupAfterConnect();
+    void addBeamConfigurationTab();
+    void removeBeamConfigurationTab();
+    // The click on channel 1 to 8; check one (0: none) and uncheck the rest.
+    void useChannel(int channel, bool checked);
+    void checkOnlyChannelAction(int channel);
+    // The streaming state of a tab text; an unknown text ends the program.
+    int streamingStateOfTab(const QString &text) const;
+    QString currentTabText() const;
+    void selectTabByText(const QString &text);
+    void removeAllTabs();
+    // The views an output-view list operation calls (a snapshot).
+    QList<PexaOutputConfiguration *> selectedOutputViews(int outputNumber) const;
+    void clearOutputPlots(int outputNumber);
+    void resetOutputPlots(int outputNumber);
+    void plotOutputs(int outputNumber);
+    void applySensorParametersToOutputs(int outputNumber);
+    void saveOutputTabs(int outputNumber, Pexa2310_recording *writer);
+    void loadOutputTabs(int outputNumber, const QString &fileName);
+    // The current record to the views, by its type.
+    void showTargetList(int outputNumber, bool measured, bool playback);
+    void showOutput1Targets();
+    void showRawSignal();
+    void showDetectionData(bool playback);
+    void showBeamData(int recordType, bool measured, bool playback);
+
     // Shutdown helpers (pexa2310_main.cpp).
     void finishRecording();
     void stopProcessingThread();
@@ -248,10 +279,6 @@ private:
     void linkBouncingSpinBoxes();
     // Playback: the recorded channel's FMCW factor for the current product.
     void applyRecordedChannelFactor(int channel);
-    // The tab, output-list and beam-tab operations the setups call.
-    void removeAllTabs();
-    void applySensorParametersToOutputs(int outputNumber);
-    void addBeamConfigurationTab();
 
     // The last values an FSK setup sent; the detection view's settings
     // taken at a re-setup.

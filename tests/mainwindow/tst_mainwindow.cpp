@@ -37,6 +37,7 @@
 #include "qtwarningguard.h"
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
+#include "threadhandover.h"
 
 namespace {
 
@@ -383,13 +384,13 @@ private slots:
         Protocol *p = A::protocol(w);
         w->slotStartStopLiveStreaming(false);
         QVERIFY(A::liveView(w));
-        QMetaObject::invokeMethod(p, [p] { emit p->signalStartStopLiveStreaming(true); });
+        runInThreadAndWait(p, [p] { emit p->signalStartStopLiveStreaming(true); });
         QTRY_VERIFY(!A::liveView(w));
         QCOMPARE(A::ui(w)->startLiveStreamingPushButton->text(), QStringLiteral("Start Live View"));
 
         Processing *proc = A::processing(w);
         A::ui(w)->actionRecording->setChecked(true);
-        QMetaObject::invokeMethod(proc, [proc] { emit proc->signalRecordingAborted(); });
+        runInThreadAndWait(proc, [proc] { emit proc->signalRecordingAborted(); });
         QTRY_VERIFY(!A::ui(w)->actionRecording->isChecked());
     }
 

@@ -68,6 +68,29 @@ public:
     static bool passwordAccepted(const W *w) { return w->m_passwordAccepted; }
     // Forgets an accepted password, as a new run of the program would.
     static void forgetPassword(W *w) { w->m_passwordAccepted = false; }
+
+    // Connection handling and live view: the flags the playback control
+    // would set, views the product setup would build, and the window's own
+    // tab and output-view operations.
+    static bool frozen(const W *w) { return w->m_frozen; }
+    static bool playbackRequested(const W *w) { return w->m_playbackRequested; }
+    static void setPlaybackRequested(W *w, bool requested) { w->m_playbackRequested = requested; }
+    static void setStreamingState(W *w, int state) { w->m_streamingState = state; }
+    static void adoptPlaybackDialog(W *w, PlayBackDialog *dialog) { w->m_playbackDialog = dialog; }
+    static void adoptOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
+    static void deleteOutputViews(W *w) { w->deleteOutputViews(); }
+    static constexpr int plotWaitMs() { return W::PlotWaitMs; }
+    static int streamingStateOfTab(const W *w, const QString &text) { return w->streamingStateOfTab(text); }
+    static void addBeamConfigurationTab(W *w) { w->addBeamConfigurationTab(); }
+    static void selectTabByText(W *w, const QString &text) { w->selectTabByText(text); }
+    static void removeAllTabs(W *w) { w->removeAllTabs(); }
+    static void clearOutputPlots(W *w, int n) { w->clearOutputPlots(n); }
+    static void resetOutputPlots(W *w, int n) { w->resetOutputPlots(n); }
+    static void setOutputLedsActive(W *w, int n, bool active) { w->setOutputLedsActive(n, active); }
+    static void plotOutputs(W *w, int n) { w->plotOutputs(n); }
+    static void applySensorParametersToOutputs(W *w, int n) { w->applySensorParametersToOutputs(n); }
+    static void saveOutputTabs(W *w, int n, Pexa2310_recording *writer) { w->saveOutputTabs(n, writer); }
+    static void loadOutputTabs(W *w, int n, const QString &fileName) { w->loadOutputTabs(n, fileName); }
 };
 
 #endif // MAINWINDOWTESTACCESS_H
