@@ -24,11 +24,37 @@ void startThreadAndWait(QThread &thread, QThread::Priority priority)
 }
 
 namespace {
-// Held while a call is made and posted; the call takes it before it touches
-// anything it was given. Qt's event queue hands the call over through a lock
-// TSan cannot see, this one it can.
-std::mutex handOverLock;
-}
+
+// Work for another thread, called there by name: a queued call
+// by name leaves Qt no functor to free in whichever thread lets go last.
+// Qt hands the call over under its own lock, which TSan cannot see, so the
+// object's state is handed over under one of ours. Deletes itself there.
+class HandOver : public QObject
+{
+    Q_OBJECT
+public:
+    std::future<void> arm(const std::function<void()> &work)
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_work = work;
+        return m_done.get_future();
+    }
+
+    Q_INVOKABLE void run()
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_work();
+        m_done.set_value();
+        deleteLater();
+    }
+
+private:
+    std::mutex m_lock;
+    std::function<void()> m_work;
+    std::promise<void> m_done;
+};
+
+} // namespace
 
 void runInThreadAndWait(QObject *context, const std::function<void()> &work)
 {
@@ -36,15 +62,11 @@ void runInThreadAndWait(QObject *context, const std::function<void()> &work)
         work();
         return;
     }
-    std::promise<void> done;
-    std::future<void> finished = done.get_future();
-    {
-        std::lock_guard<std::mutex> locker(handOverLock);
-        QMetaObject::invokeMethod(context, [&work, &done] {
-            { std::lock_guard<std::mutex> locker(handOverLock); }
-            work();
-            done.set_value();
-        }, Qt::QueuedConnection);
-    }
+    auto *handOver = new HandOver;
+    std::future<void> finished = handOver->arm(work);
+    handOver->moveToThread(context->thread());
+    QMetaObject::invokeMethod(handOver, "run", Qt::QueuedConnection);
     finished.wait();
 }
+
+#include "threadhandover.moc"

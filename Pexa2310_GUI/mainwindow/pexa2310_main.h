@@ -160,15 +160,42 @@ private:
     void setOutputLedsActive(int outputNumber, bool active);
     void deleteOutputViews();
 
+    // Connection handling and live view
+    // (pexa2310_main_connection.cpp, pexa2310_main_live.cpp).
+    // The longest the GUI thread waits for a processed record.
+    static constexpr int PlotWaitMs = 2;
+    void setupAfterConnect();
+    void addBeamConfigurationTab();
+    void removeBeamConfigurationTab();
+    // The click on channel 1 to 8; check one (0: none) and uncheck the rest.
+    void useChannel(int channel, bool checked);
+    void checkOnlyChannelAction(int channel);
+    // The streaming state of a tab text; an unknown text ends the program.
+    int streamingStateOfTab(const QString &text) const;
+    QString currentTabText() const;
+    void selectTabByText(const QString &text);
+    void removeAllTabs();
+    // The views an output-view list operation calls (a snapshot).
+    QList<PexaOutputConfiguration *> selectedOutputViews(int outputNumber) const;
+    void clearOutputPlots(int outputNumber);
+    void resetOutputPlots(int outputNumber);
+    void plotOutputs(int outputNumber);
+    void applySensorParametersToOutputs(int outputNumber);
+    void saveOutputTabs(int outputNumber, Pexa2310_recording *writer);
+    void loadOutputTabs(int outputNumber, const QString &fileName);
+    // The current record to the views, by its type.
+    void showTargetList(int outputNumber, bool measured, bool playback);
+    void showOutput1Targets();
+    void showRawSignal();
+    void showDetectionData(bool playback);
+    void showBeamData(int recordType, bool measured, bool playback);
+
     // Recording, playback and parameter files (pexa2310_main_recording.cpp,
     // pexa2310_main_parameterfile.cpp).
     // The playback dialog and engine with their connections, made once.
     void createPlayback();
     void saveParameterFile();
     void loadParameterFile();
-    // Output-view list operations: 0 every view, n the n-th (when there is one).
-    void saveOutputTabs(int outputNumber, Pexa2310_recording *writer);
-    void loadOutputTabs(int outputNumber, const QString &fileName);
 
     // Shutdown helpers (pexa2310_main.cpp).
     void finishRecording();
@@ -259,10 +286,6 @@ private:
     void linkBouncingSpinBoxes();
     // Playback: the recorded channel's FMCW factor for the current product.
     void applyRecordedChannelFactor(int channel);
-    // The tab, output-list and beam-tab operations the setups call.
-    void removeAllTabs();
-    void applySensorParametersToOutputs(int outputNumber);
-    void addBeamConfigurationTab();
 
     // The last values an FSK setup sent; the detection view's settings
     // taken at a re-setup.

@@ -9,7 +9,6 @@
 #include "outputconfiguration.h"
 #include "pexa2310_recording.h"
 #include "pexa2310_rs232_read.h"
-#include "pexaoutputconfiguration.h"
 
 #include <QDir>
 
@@ -25,17 +24,6 @@ bool sensorConnected(QWidget *window, const Pexa2310_RS232_Read *protocol)
     message.text = QStringLiteral("COM Port is not connected");
     DialogSeam::message(window, message);
     return false;
-}
-
-// The views an output-list operation applies to: 0 every one, output 1 first;
-// n the n-th when there is one. A snapshot, so that a view may change the list.
-QList<PexaOutputConfiguration *> selectedViews(const QList<PexaOutputConfiguration *> &views, int outputNumber)
-{
-    if (outputNumber == 0)
-        return views;
-    if (outputNumber >= 1 && outputNumber <= views.size())
-        return {views.at(outputNumber - 1)};
-    return {};
 }
 
 } // namespace
@@ -83,16 +71,4 @@ void Pexa2310_main::loadParameterFile()
     m_correctionDialog->loadParameterFile(fileName);
     m_amplificationDialog->loadParameterFile(fileName);
     m_detectionView->loadConfigurationFile(fileName);
-}
-
-void Pexa2310_main::saveOutputTabs(int outputNumber, Pexa2310_recording *writer)
-{
-    for (PexaOutputConfiguration *view : selectedViews(m_outputViews, outputNumber))
-        view->writeParameters(writer);
-}
-
-void Pexa2310_main::loadOutputTabs(int outputNumber, const QString &fileName)
-{
-    for (PexaOutputConfiguration *view : selectedViews(m_outputViews, outputNumber))
-        view->loadParameterFile(fileName);
 }

@@ -578,30 +578,3 @@ void Pexa2310_main::applyRecordedChannelFactor(int channel)
     m_fmcwFactor = p->fmcw.factorFor(channel);
     m_processing->slotSetFmcwParams(m_fmcwFactor);
 }
-
-// --- Tab and output-list operations -----------------------------------------------
-
-void Pexa2310_main::removeAllTabs()
-{
-    while (ui->tabWidget->count() > 0)
-        ui->tabWidget->removeTab(0);
-}
-
-void Pexa2310_main::applySensorParametersToOutputs(int outputNumber)
-{
-    const QList<PexaOutputConfiguration *> views = m_outputViews;
-    if (outputNumber == 0) {
-        for (PexaOutputConfiguration *view : views)
-            view->applyOutputParameters(&m_sensorParameters);
-    } else if (outputNumber <= views.size()) {
-        views.at(outputNumber - 1)->applyOutputParameters(&m_sensorParameters);
-    }
-}
-
-void Pexa2310_main::addBeamConfigurationTab()
-{
-    if (!m_beamWindow)
-        m_beamWindow = new Pexa9150_commands(m_protocol);
-    ui->tabWidget->addTab(m_beamWindow, QStringLiteral("Beam Configuration"));
-    show();
-}

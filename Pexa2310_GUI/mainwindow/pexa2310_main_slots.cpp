@@ -1,7 +1,8 @@
-// The main window's slots and its live-view switch. Connection handling,
-// record dispatch, channels, recording, playback and parameter files fill the
-// slots that are still empty here; engineering mode, the menu actions and the
-// firmware road are in pexa2310_main_engineering.cpp.
+// The main window's slots and its live-view switch. Recording, playback and
+// parameter files fill the slots that are still empty here; connection
+// handling and the channels are in pexa2310_main_connection.cpp, tab changes
+// and record dispatch in pexa2310_main_live.cpp, engineering mode, the menu
+// actions and the firmware road in pexa2310_main_engineering.cpp.
 #include "pexa2310_main.h"
 
 #include "aboutdialog.h"
@@ -12,6 +13,7 @@
 #include "pexa2310_errorlog.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
+#include "pexa9150_commands.h"
 #include "pexaoutputconfiguration.h"
 #include "ui_pexa2310_main.h"
 
@@ -40,8 +42,12 @@ void Pexa2310_main::stopLiveView()
     m_progressBar->setRange(0, 1);
     m_liveView = false;
     ui->startLiveStreamingPushButton->setText(QStringLiteral("Start Live View"));
-    ui->COMPortConfiguration_Button->setEnabled(true);
-    ui->actionChange_Baud_Rate->setEnabled(true);
+    // During playback no port may open: the recording alone writes the RS232 ring.
+    if (!m_playbackMode) {
+        ui->COMPortConfiguration_Button->setEnabled(true);
+        ui->actionCOM_Port_Config->setEnabled(true);
+        ui->actionChange_Baud_Rate->setEnabled(true);
+    }
     setOutputLedsActive(0, false);
 }
 
@@ -55,13 +61,8 @@ void Pexa2310_main::toggleLiveView()
 
 void Pexa2310_main::setOutputLedsActive(int outputNumber, bool active)
 {
-    const QList<PexaOutputConfiguration *> views = m_outputViews;
-    if (outputNumber == 0) {
-        for (PexaOutputConfiguration *view : views)
-            view->setOutputLedActive(active);
-    } else if (outputNumber <= views.size()) {
-        views.at(outputNumber - 1)->setOutputLedActive(active);
-    }
+    for (PexaOutputConfiguration *view : selectedOutputViews(outputNumber))
+        view->setOutputLedActive(active);
 }
 
 void Pexa2310_main::deleteOutputViews()
@@ -73,6 +74,9 @@ void Pexa2310_main::deleteOutputViews()
 
 void Pexa2310_main::slotSetStreamingState(int state)
 {
+    // In playback the beam window's selection is ignored, as tab changes are.
+    if (m_streamingState == Pexa2310_STREAMING_PLAYBACK && m_beamWindow && sender() == m_beamWindow)
+        return;
     if (state > Pexa2310_STREAMING_OFF)
         qCDebug(lcMainWindow).noquote() << "error set streaming state:line" << __LINE__ << ":file" << __FILE__;
     m_streamingState = state;
@@ -94,12 +98,6 @@ void Pexa2310_main::on_startLiveStreamingPushButton_clicked()
     toggleLiveView();
 }
 
-void Pexa2310_main::on_Freeze_Button_clicked() {}
-
-void Pexa2310_main::on_tabWidget_currentChanged(int) {}
-
-void Pexa2310_main::plotNewData() {}
-
 // --- Link -----------------------------------------------------------------------
 
 void Pexa2310_main::slotCommandFailed(QByteArray command)
@@ -112,8 +110,6 @@ void Pexa2310_main::slotSynchronisationGuiHw(bool synchronised)
     m_synchronised = synchronised;
 }
 
-void Pexa2310_main::slotComPortConnected(bool, bool) {}
-
 void Pexa2310_main::on_COMPortConfiguration_Button_clicked()
 {
     m_comPortDialog->refreshPortList();
@@ -124,42 +120,6 @@ void Pexa2310_main::on_actionCOM_Port_Config_triggered()
 {
     m_comPortDialog->refreshPortList();
     m_comPortDialog->exec();
-}
-
-void Pexa2310_main::on_actionChange_Baud_Rate_triggered() {}
-
-void Pexa2310_main::slotSetActionChannel(ushort) {}
-void Pexa2310_main::slotActionUse_channel_1(bool) {}
-void Pexa2310_main::slotActionUse_channel_2(bool) {}
-void Pexa2310_main::slotActionUse_channel_3(bool) {}
-void Pexa2310_main::slotActionUse_channel_4(bool) {}
-void Pexa2310_main::slotActionUse_channel_5(bool) {}
-void Pexa2310_main::slotActionUse_channel_6(bool) {}
-void Pexa2310_main::slotActionUse_channel_7(bool) {}
-void Pexa2310_main::slotActionUse_channel_8(bool) {}
-
-// The recording's channel: outside playback only passed on; in playback the
-// window's copy takes it, its action is checked and the processing object
-// gets the product's FMCW factor for it.
-void Pexa2310_main::slotSetupChannel(int channel)
-{
-    if (!m_playbackMode) {
-        emit signalSetChannel(uchar(channel));
-        return;
-    }
-    if (channel == Pexa2310_CHANNEL_NONE) {
-        qCDebug(lcMainWindow) << "No channel";
-        return;
-    }
-    m_sensorParameters.frequencyChannel = static_cast<uint16_t>(channel);
-    const QList<QAction *> actions = channelActions();
-    const int checked = channel >= 1 && channel <= 8 ? channel - 1 : 0;
-    for (int i = 0; i < 8; ++i)
-        actions[i]->setChecked(i == checked);
-    for (int i = 0; i < 4; ++i)
-        actions[i]->setEnabled(false);
-    applyRecordedChannelFactor(channel);
-    emit signalSetChannel(uchar(channel));
 }
 
 // --- Engineering mode and menu actions ----------------------------------------

@@ -145,6 +145,8 @@ protected:
     void run() override;
 
 private:
+    friend class Pexa2310_Thread_ProcessingTestAccess;
+
     // The last value of every library setter received, pushed again after
     // each re-initialisation.
     struct OutputSettings {

@@ -62,6 +62,9 @@ void RawSignalConfiguration::slotModulationTypeChanged(modulation_type_t modulat
         setup_Kormo5520(modulationType);
 }
 
-void RawSignalConfiguration::addDataFirstPlot(processedData_t) {}
+void RawSignalConfiguration::addDataFirstPlot(processedData_t)
+{
+    ++m_recordsReceived;
+}
 
 void RawSignalConfiguration::slotUpdateWechselleistung(float32_t, float32_t, float32_t, float32_t) {}

@@ -1,7 +1,7 @@
 // The raw-signal view, tab "Raw Signals": raw I/Q samples of the latest raw
 // record over the sample index, laid out per model by the product setups.
 // First form: the interface the main window uses; the view keeps the layout's
-// product code and draws nothing yet.
+// product code and the number of records it was given, and draws nothing yet.
 #ifndef RAWSIGNALCONFIGURATION_H
 #define RAWSIGNALCONFIGURATION_H
 
@@ -28,6 +28,8 @@ public:
     void setup_Kormo5520(modulation_type_t modulation);
 
     void clearFirstPlot();
+    // Records given to addDataFirstPlot so far.
+    int recordsReceived() const { return m_recordsReceived; }
 
 public slots:
     void slotShowWechselleistung(bool enable);
@@ -40,6 +42,7 @@ public slots:
 private:
     int m_productCode = -1;
     bool m_showWechselleistung = false;
+    int m_recordsReceived = 0;
 };
 
 #endif // RAWSIGNALCONFIGURATION_H

@@ -38,6 +38,7 @@
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
 #include "scripteddialogs.h"
+#include "threadhandover.h"
 
 namespace {
 
@@ -384,14 +385,14 @@ private slots:
         Protocol *p = A::protocol(w);
         w->slotStartStopLiveStreaming(false);
         QVERIFY(A::liveView(w));
-        QMetaObject::invokeMethod(p, [p] { emit p->signalStartStopLiveStreaming(true); });
+        runInThreadAndWait(p, [p] { emit p->signalStartStopLiveStreaming(true); });
         QTRY_VERIFY(!A::liveView(w));
         QCOMPARE(A::ui(w)->startLiveStreamingPushButton->text(), QStringLiteral("Start Live View"));
 
         Processing *proc = A::processing(w);
         ScriptedDialogs dialogs;   // the abort is told in a box
         A::ui(w)->actionRecording->setChecked(true);
-        QMetaObject::invokeMethod(proc, [proc] { emit proc->signalRecordingAborted(); });
+        runInThreadAndWait(proc, [proc] { emit proc->signalRecordingAborted(); });
         QTRY_VERIFY(!A::ui(w)->actionRecording->isChecked());
         QCOMPARE(dialogs.messages.size(), 1);
     }

@@ -109,8 +109,8 @@ private slots:
         SeamRecorderPrompts::install();
         m_window.reset(new W);
         window = m_window.get();
-        A::addOutputView(window, new TracingOutputView(A::protocol(window), 1));
-        A::addOutputView(window, new TracingOutputView(A::protocol(window), 2));
+        A::adoptOutputView(window, new TracingOutputView(A::protocol(window), 1));
+        A::adoptOutputView(window, new TracingOutputView(A::protocol(window), 2));
         QVERIFY(m_folder.isValid());
     }
 

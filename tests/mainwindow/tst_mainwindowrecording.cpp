@@ -130,13 +130,6 @@ private slots:
 
         m_window.reset(new W);
         W *w = m_window.get();
-        // The window's connection handling answers the close report of a
-        // playback request by opening the playback window; where it does
-        // not, the test answers after it.
-        connect(A::protocol(w), &Pexa2310_RS232_Read::signalComPortConnected, w, [w](bool connected, bool) {
-            if (!connected && A::playbackRequested(w))
-                A::enterRequestedPlayback(w);
-        });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }

@@ -218,10 +218,6 @@ private slots:
         }
 
         auto *w = new W;
-        QObject::connect(A::protocol(w), &Pexa2310_RS232_Read::signalComPortConnected, w, [w](bool connected, bool) {
-            if (!connected && A::playbackRequested(w))
-                A::enterRequestedPlayback(w);   // the connection handling's answer, where it is not built in
-        });
         A::protocol(w)->comPortConnected = true;   // a sensor, for the record button
         w->on_pushButton_record_clicked();
         QVERIFY(A::recording(w));

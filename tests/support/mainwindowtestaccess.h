@@ -4,8 +4,6 @@
 #define MAINWINDOWTESTACCESS_H
 
 #include "pexa2310_main.h"
-#include "pexa2310_thread_processing.h"
-#include "playbackdialog.h"
 #include "ui_pexa2310_main.h"
 
 class Pexa2310_mainTestAccess
@@ -71,27 +69,33 @@ public:
     // Forgets an accepted password, as a new run of the program would.
     static void forgetPassword(W *w) { w->m_passwordAccepted = false; }
 
+    // Connection handling and live view: the flags the playback control
+    // would set, views the product setup would build, and the window's own
+    // tab and output-view operations.
+    static bool frozen(const W *w) { return w->m_frozen; }
+    static bool playbackRequested(const W *w) { return w->m_playbackRequested; }
+    static void setPlaybackRequested(W *w, bool requested) { w->m_playbackRequested = requested; }
+    static void setStreamingState(W *w, int state) { w->m_streamingState = state; }
+    static void adoptPlaybackDialog(W *w, PlayBackDialog *dialog) { w->m_playbackDialog = dialog; }
+    static void adoptOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
+    static void deleteOutputViews(W *w) { w->deleteOutputViews(); }
+    static constexpr int plotWaitMs() { return W::PlotWaitMs; }
+    static int streamingStateOfTab(const W *w, const QString &text) { return w->streamingStateOfTab(text); }
+    static void addBeamConfigurationTab(W *w) { w->addBeamConfigurationTab(); }
+    static void selectTabByText(W *w, const QString &text) { w->selectTabByText(text); }
+    static void removeAllTabs(W *w) { w->removeAllTabs(); }
+    static void clearOutputPlots(W *w, int n) { w->clearOutputPlots(n); }
+    static void resetOutputPlots(W *w, int n) { w->resetOutputPlots(n); }
+    static void setOutputLedsActive(W *w, int n, bool active) { w->setOutputLedsActive(n, active); }
+    static void plotOutputs(W *w, int n) { w->plotOutputs(n); }
+    static void applySensorParametersToOutputs(W *w, int n) { w->applySensorParametersToOutputs(n); }
+    static void saveOutputTabs(W *w, int n, Pexa2310_recording *writer) { w->saveOutputTabs(n, writer); }
+    static void loadOutputTabs(W *w, int n, const QString &fileName) { w->loadOutputTabs(n, fileName); }
+
     // Recording, playback and parameter files.
     static PlayBackDialog *playbackDialog(W *w) { return w->m_playbackDialog; }
     static Pexa2310_playBack *playbackEngine(W *w) { return w->m_playbackEngine; }
-    static bool playbackRequested(const W *w) { return w->m_playbackRequested; }
     static bool playbackMode(const W *w) { return w->m_playbackMode; }
-    static void setPlaybackRequested(W *w, bool requested) { w->m_playbackRequested = requested; }
-    static void setStreamingState(W *w, int state) { w->m_streamingState = state; }
-    // The window owns the view from then on (its list is deleted at shutdown).
-    static void addOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
-    // What the window's connection handling does with the port's close
-    // report while a playback is requested: the playback window shown, state 6
-    // in the processing object and the window, the request done.
-    static void enterRequestedPlayback(W *w)
-    {
-        if (w->m_playbackDialog) {
-            w->m_playbackDialog->show();
-            w->m_processing->setState(Pexa2310_STREAMING_PLAYBACK);
-            w->m_streamingState = Pexa2310_STREAMING_PLAYBACK;
-        }
-        w->m_playbackRequested = false;
-    }
 };
 
 #endif // MAINWINDOWTESTACCESS_H
