@@ -5,9 +5,10 @@
 // place the log and its CSV files at the chosen name with the records the
 // processing thread took, from the ring and from the live view of "Raw
 // Signals" streaming from the simulated sensor; playback closes the port, opens one playback window
-// and engine (kept for the next playback), plays the log into the
-// processing thread in state 6, and its end returns to state 14; a file that
-// is no log is told by the playback window.
+// and engine (kept for the next playback), plays the log to the views in
+// state 6 (raw frames to the raw-signal view, each other kind selecting its
+// tab), and its end returns to state 14; a file that is no log is told by
+// the playback window.
 #include <QtTest>
 
 #include <QDomDocument>
@@ -21,11 +22,13 @@
 #include "comport_dialog.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_playback.h"
+#include "pexa2310_recording.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
 #include "playbackdialog.h"
 #include "qringbuffer.h"
 #include "qtwarningguard.h"
+#include "rawsignalconfiguration.h"
 #include "recordbuilders.h"
 #include "scripteddialogs.h"
 #include "seamrecorderprompts.h"
@@ -42,6 +45,11 @@ using Processing = Pexa2310_Thread_Processing;
 constexpr int RawSamples = 256;
 constexpr int RawFrames = 3;
 constexpr int StreamedFrames = 8;
+
+QString currentTab(W *w)
+{
+    return A::ui(w)->tabWidget->tabText(A::ui(w)->tabWidget->currentIndex());
+}
 
 int tabIndex(W *w, const QString &text)
 {
@@ -317,18 +325,24 @@ private slots:
         QCOMPARE(processingState(w), Pexa2310_STREAMING_PLAYBACK);
         QCOMPARE(m_dialogs->messages.size(), 0);   // no "Connection Failure"
 
-        // The log names its product; its frames go to the processing thread.
+        QVERIFY(!A::ui(w)->pushButton_record->isEnabled());   // nothing to record from
+        QVERIFY(!A::ui(w)->COMPortConfiguration_Button->isEnabled());
+
+        // The log names its product; its raw frames reach the raw-signal
+        // view, and "Raw Signals" stays current (raw records select no tab).
         w->setWindowTitle(QStringLiteral("Pexa-GUI v.1.252"));
         m_dialogs->answerFileName(m_log);
         button(dialog, "pushButtonOpenFile")->click();
         QTRY_COMPARE(w->windowTitle(), QStringLiteral("Pexa-2310 v.1.252"));
+        A::ui(w)->tabWidget->setCurrentIndex(tabIndex(w, QStringLiteral("Raw Signals")));
+        const int shown = A::rawSignalView(w)->recordsReceived();
         const Processing::Counters before = processing->counters();
         for (int i = 0; i < RawFrames; ++i)
             button(dialog, "pushButtonNextFrame")->click();
         QTRY_COMPARE(processing->counters().recordsAccepted, before.recordsAccepted + RawFrames);
-        // Each becomes a processed record for the window (taken, or dropped
-        // while the plot ring is full).
-        QTRY_COMPARE(plotted(processing), plotted(before) + RawFrames);
+        QTRY_COMPARE(A::rawSignalView(w)->recordsReceived(), shown + RawFrames);
+        QCOMPARE(currentTab(w), QStringLiteral("Raw Signals"));
+        QCOMPARE(A::streamingState(w), int(Pexa2310_STREAMING_PLAYBACK));
 
         // Timed playback runs on until paused.
         button(dialog, "pushButtonPlayPause")->click();
@@ -353,6 +367,50 @@ private slots:
         QCOMPARE(processingState(w), Pexa2310_STREAMING_PLAYBACK);
         dialog->close();
         QCOMPARE(A::streamingState(w), int(Pexa2310_STREAMING_OFF));
+    }
+
+    // Each kind of record selects its tab as it is played; a beam frame is
+    // not one that playback plays: it stops there and changes nothing.
+    void playbackSelectsTheTabOfEachRecord()
+    {
+        W *w = m_window.get();
+        Processing *processing = A::processing(w);
+        const QString log = m_folder.filePath(QStringLiteral("kinds.log"));
+        {
+            Pexa2310_recording recorder;
+            recorder.createRecordFiles(QStringLiteral("2310"));
+            QVERIFY(recorder.isOpen());
+            const QByteArray output1 = records::bytesOf(records::targetList(1, 3, 2.0f));
+            const QByteArray detection = records::bytesOf(records::detection(256, 300));
+            const QByteArray output2 = records::bytesOf(records::targetList(2, 2, 4.0f));
+            const QByteArray beam = records::bytesOf(records::beam(Pexa2310_STREAMING_BEAM_TARGETS));
+            recorder.writeTargetList(output1.constData(), output1.size());
+            recorder.writeDetectionData(detection.constData(), detection.size());
+            recorder.writeTargetList(output2.constData(), output2.size());
+            recorder.writeRotmanInfo(beam.constData(), beam.size());
+            recorder.finishRecording(log);
+        }
+
+        w->on_pushButton_playback_clicked();
+        PlayBackDialog *dialog = A::playbackDialog(w);
+        QTRY_VERIFY(dialog->isVisible());
+        m_dialogs->answerFileName(log);
+        button(dialog, "pushButtonOpenFile")->click();
+        QTRY_VERIFY(tabIndex(w, QStringLiteral("Output 2")) >= 0);   // the product's tabs
+        A::ui(w)->tabWidget->setCurrentIndex(tabIndex(w, QStringLiteral("Raw Signals")));
+        const quint64 accepted = processing->counters().recordsAccepted;
+
+        const char *const selected[] = {"Output 1", "Detection", "Output 2"};
+        for (const char *tab : selected) {
+            button(dialog, "pushButtonNextFrame")->click();
+            QTRY_COMPARE(currentTab(w), QString::fromLatin1(tab));
+        }
+        button(dialog, "pushButtonNextFrame")->click();
+        QTRY_COMPARE(A::playbackEngine(w)->actualFrameNumber(), 4);
+        QCOMPARE(processing->counters().recordsAccepted, accepted + 3);
+        QCOMPARE(currentTab(w), QStringLiteral("Output 2"));
+        QCOMPARE(m_dialogs->messages.size(), 0);
+        dialog->close();
     }
 
     void fileThatIsNoLogIsToldByThePlaybackWindow()
