@@ -4,11 +4,11 @@
 // that cannot be created restores the buttons and says why; record and stop
 // place the log and its CSV files at the chosen name with the records the
 // processing thread took, from the ring and from the live view of "Raw
-// Signals" streaming from the simulated sensor; playback closes the port, opens one playback window
-// and engine (kept for the next playback), plays the log to the views in
-// state 6 (raw frames to the raw-signal view, each other kind selecting its
-// tab), and its end returns to state 14; a file that is no log is told by
-// the playback window.
+// Signals" streaming from the simulated sensor; playback closes the port,
+// opens one playback window and engine (kept for the next playback), plays
+// the log to the views in state 6 (raw frames to the raw-signal view, each
+// other kind selecting its tab), and its end returns to state 14; a file
+// that is no log is told by the playback window.
 #include <QtTest>
 
 #include <QDomDocument>
@@ -178,11 +178,13 @@ private slots:
     {
         W *w = m_window.get();
         emit A::comPortDialog(w)->comPortConnectStart(m_sensor->slavePath(), BAUD115200, 128);
-        QTRY_VERIFY_WITH_TIMEOUT(A::protocol(w)->comPortConnected.load(), 10000);
+        // The window is set up for the 2310 (its tabs, signal processing on)
+        // and offers recording.
+        QTRY_VERIFY_WITH_TIMEOUT(A::connected(w), 10000);
         QCOMPARE(int(A::protocol(w)->productCode()), 2310);
-        // Signal processing on, as the after-connect setup of a 2310 leaves it.
-        A::processing(w)->slotSetProductInfo(Pexa_2310);
-        A::processing(w)->slotSetSignalProcessingState(Pexa_2310_MODULATION_FSK, RawSamples);
+        QVERIFY(tabIndex(w, QStringLiteral("Raw Signals")) >= 0);
+        QVERIFY(A::ui(w)->pushButton_record->isEnabled());
+        QVERIFY(!A::ui(w)->pushButton_stop->isEnabled());
     }
 
     // A temporary folder that cannot hold the log: nothing is recorded, the
@@ -255,18 +257,17 @@ private slots:
         W *w = m_window.get();
         Ui_Pexa2310_main *ui = A::ui(w);
         Processing *processing = A::processing(w);
-        QVERIFY(A::protocol(w)->comPortConnected);
-        w->slotSetupProduct(2310);   // as the after-connect setup does
-        const int rawTab = tabIndex(w, QStringLiteral("Raw Signals"));
-        QVERIFY(rawTab >= 0);
-        ui->tabWidget->setCurrentIndex(rawTab);
-        w->slotSetStreamingState(Pexa2310_STREAMING_RAW_IQ);   // the tab's state
-        w->on_startLiveStreamingPushButton_clicked();
+        QVERIFY(A::connected(w));
+        ui->tabWidget->setCurrentIndex(tabIndex(w, QStringLiteral("Raw Signals")));
+        QCOMPARE(A::streamingState(w), int(Pexa2310_STREAMING_RAW_IQ));
+        ui->startLiveStreamingPushButton->click();
         QVERIFY(A::liveView(w));
         QTRY_VERIFY_WITH_TIMEOUT(m_stream->answerCount() >= 2, 10000);
 
-        w->on_pushButton_record_clicked();
+        ui->pushButton_record->click();
         QVERIFY(A::recording(w));
+        QVERIFY(ui->pushButton_stop->isEnabled());
+        QCOMPARE(processingState(w), Pexa2310_STREAMING_RAW_IQ);   // the tab's state sent again
         const quint64 accepted = processing->counters().recordsAccepted;
         // One more than kept below: the last one counted may still be on its
         // way into the log when the stop closes it.
@@ -274,7 +275,7 @@ private slots:
 
         m_log = m_folder.filePath(QStringLiteral("road.log"));
         m_dialogs->answerFileName(m_log);
-        w->on_pushButton_stop_clicked();
+        ui->pushButton_stop->click();
         QVERIFY(!A::liveView(w));
         QCOMPARE(processingState(w), Pexa2310_STREAMING_OFF);
         QCOMPARE(ui->tabWidget->tabText(ui->tabWidget->currentIndex()), QStringLiteral("Raw Signals"));
