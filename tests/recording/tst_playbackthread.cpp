@@ -1,15 +1,14 @@
-// Playback engine in another thread, driven by queued calls as the dialog
-// drives it, while this thread reads the ring like the processing thread
+// Playback engine in another thread, its slots run in that thread as the
+// dialog's queued calls run them, while this thread reads the ring like the processing thread
 // does; and the thread the engine starts when it is given none.
 #include "pexa2310_playback.h"
 #include "qringbuffer.h"
+#include "threadhandover.h"
 #include "recordbuilders.h"
 
-#include <QAbstractEventDispatcher>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -41,31 +40,6 @@ public:
 private:
     QThread m_thread;
 };
-
-// Returns once the thread's event loop is about to sleep. Qt is not built
-// for ThreadSanitizer: a call queued to a busy thread reaches it through
-// locks TSan cannot see, one queued to a sleeping thread through the
-// dispatcher's wake-up descriptor, which it sees.
-bool waitUntilIdle(QThread *thread)
-{
-    QAbstractEventDispatcher *dispatcher = thread->eventDispatcher();
-    if (!dispatcher)
-        return false;
-    struct Flag {
-        std::atomic<bool> set{false};
-        std::promise<void> idle;
-    };
-    auto flag = std::make_shared<Flag>();
-    const QMetaObject::Connection c =
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [flag] {
-            if (!flag->set.exchange(true))
-                flag->idle.set_value();
-        });
-    dispatcher->wakeUp();   // one more pass, in case it sleeps already
-    const bool idle = flag->idle.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    QObject::disconnect(c);
-    return idle;
-}
 
 } // namespace
 
@@ -108,8 +82,10 @@ void TestPlaybackThread::timedPlaybackInTheSerialThread()
     connect(engine.get(), &Pexa2310_playBack::signalSetupProduct, &receiver, [&](int p) { products << p; });
     connect(engine.get(), &Pexa2310_playBack::signalNewFileOpen, &receiver, [&] { ++opened; });
 
-    QVERIFY(waitUntilIdle(engine->thread()));
-    QMetaObject::invokeMethod(engine.get(), "slotPlaybackOpenFile", Qt::QueuedConnection, Q_ARG(QString, log));
+    // Calls into the engine run in its thread through a hand-over that
+    // ThreadSanitizer can follow (Qt is not built for it).
+    Pexa2310_playBack *e = engine.get();
+    runInThreadAndWait(e, [e, log] { e->slotPlaybackOpenFile(log); });
     QTRY_COMPARE(opened, 1);
     QCOMPARE(products, QList<int>{2340});
 
@@ -125,8 +101,7 @@ void TestPlaybackThread::timedPlaybackInTheSerialThread()
         }
         return !errors.isEmpty();
     };
-    QVERIFY(waitUntilIdle(engine->thread()));
-    QMetaObject::invokeMethod(engine.get(), "slotPlaybackPlay", Qt::QueuedConnection, Q_ARG(int, 0));
+    runInThreadAndWait(e, [e] { e->slotPlaybackPlay(0); });
     QTRY_VERIFY_WITH_TIMEOUT(drain(), 20000);
     drain();
     QCOMPARE(errors, QList<uint>{1});
@@ -139,14 +114,13 @@ void TestPlaybackThread::timedPlaybackInTheSerialThread()
     errors.clear();
     int rewinds = 0;
     connect(engine.get(), &Pexa2310_playBack::signalPlaybackRewind, &receiver, [&] { ++rewinds; });
-    QVERIFY(waitUntilIdle(engine->thread()));
-    QMetaObject::invokeMethod(engine.get(), "slotPlaybackPlay", Qt::QueuedConnection, Q_ARG(int, 1));
+    runInThreadAndWait(e, [e] { e->slotPlaybackPlay(1); });
     QTRY_VERIFY_WITH_TIMEOUT(drain(), 20000);
     drain();
     QCOMPARE(errors, QList<uint>{1});
     QCOMPARE(rewinds, 1);
     QCOMPARE(played, expected + expected);
-    QVERIFY(waitUntilIdle(engine->thread()));
+    runInThreadAndWait(e, [] {});
     engine.reset();
     QVERIFY(serialThread.get()->isRunning());
 }
