@@ -795,7 +795,10 @@ private slots:
         connectAs(2310, 1, {});
         if (QTest::currentTestFailed())
             return;
-        stream->setReplyDelayMs(200);
+        // The reply must come after the loop has ended, and before the
+        // request's 814 ms time-out: half a second leaves room either side
+        // on a loaded machine.
+        stream->setReplyDelayMs(500);
         setState(Pexa2310_STREAMING_RAW_IQ);
         QVERIFY(sensor->waitForRequests(1, 3000));
         setState(Pexa2310_STREAMING_OFF);
