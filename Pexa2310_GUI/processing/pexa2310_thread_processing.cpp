@@ -10,10 +10,10 @@
 #include "processinglog.h"
 #include "qringbuffer.h"
 #include "rawdatabroadcast.h"
+#include "threadhandover.h"
 
 #include <QUdpSocket>
 
-#include <condition_variable>
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcProcessing, "pexa.processing")
@@ -79,25 +79,10 @@ Pexa2310_Thread_Processing::Pexa2310_Thread_Processing(QObject *parent, qRingBuf
     m_logStream.setDevice(&m_logFile);
     m_logStream.setCodec("UTF-8");
 
-    // Wait until the slot thread runs its event loop, through a lock that
-    // ThreadSanitizer sees (Qt's own hand-over at start is invisible to it).
     m_slotThread.setObjectName(QStringLiteral("Pexa2310_Thread_Processing slots"));
-    std::mutex startLock;
-    std::condition_variable startSignal;
-    bool slotThreadRunning = false;
-    const QMetaObject::Connection started = connect(&m_slotThread, &QThread::started, &m_slotThread, [&] {
-        std::lock_guard<std::mutex> locker(startLock);
-        slotThreadRunning = true;
-        startSignal.notify_one();
-    }, Qt::DirectConnection);
     // The last thing the slot thread does passes the exit fence (see the destructor).
     connect(&m_slotThread, &QThread::finished, &m_slotThread, [this] { passExitFence(); }, Qt::DirectConnection);
-    m_slotThread.start(QThread::InheritPriority);
-    {
-        std::unique_lock<std::mutex> locker(startLock);
-        startSignal.wait(locker, [&] { return slotThreadRunning; });
-    }
-    disconnect(started);
+    startThreadAndWait(m_slotThread, QThread::InheritPriority);
     moveToThread(&m_slotThread);
 }
 
