@@ -3,6 +3,7 @@
 #include "pexa2310_metatypes.h"
 #include "qringbuffer.h"
 #include "recordinglog.h"
+#include "threadhandover.h"
 
 #include <QTimer>
 
@@ -65,7 +66,9 @@ Pexa2310_playBack::Pexa2310_playBack(QThread *thread, qRingBuffer *rs232Ring)
         m_ownThread.setObjectName(QStringLiteral("threadPlayback"));
         // The timer stops in its own thread as that thread ends (destructor).
         connect(&m_ownThread, &QThread::finished, m_timer, &QTimer::stop, Qt::DirectConnection);
-        m_ownThread.start(QThread::HighestPriority);
+        // Waits for the thread's dispatcher, so a quit or a posted event
+        // never meets a half-made one.
+        startThreadAndWait(m_ownThread, QThread::HighestPriority);
         moveToThread(&m_ownThread);
     }
 }
@@ -78,11 +81,15 @@ Pexa2310_playBack::~Pexa2310_playBack()
     else if (home && home != &m_ownThread && home->isRunning())
         QMetaObject::invokeMethod(m_timer, "stop", Qt::BlockingQueuedConnection);
     if (m_ownThread.isRunning()) {
-        m_ownThread.quit();
+        // Told to quit from inside: a wake-up written from here could meet
+        // the thread closing its event loop.
+        QThread *own = &m_ownThread;
+        runInThreadAndWait(this, [own] { own->quit(); });
         if (!m_ownThread.wait(100)) {
-            m_ownThread.terminate();
+            // Terminating a thread that runs C++ aborts the whole program,
+            // so the wait goes on; a playback step is short.
+            qCDebug(lcRecording) << "threadPlayback did not end within 100 ms";
             m_ownThread.wait();
-            qCDebug(lcRecording) << "threadPlayback terminated";
         }
     }
 }
