@@ -519,6 +519,8 @@ private slots:
 
     void cleanup()
     {
+        if (stream)
+            stream->releaseReplies();   // a failed test may have left them held
         rig.reset();        // the link goes first, then the sensor's line
         sensor = nullptr;
         link = nullptr;
@@ -795,13 +797,14 @@ private slots:
         connectAs(2310, 1, {});
         if (QTest::currentTestFailed())
             return;
-        // The reply must come after the loop has ended, and before the
-        // request's 814 ms time-out: half a second leaves room either side
-        // on a loaded machine.
-        stream->setReplyDelayMs(500);
+        // The reply comes after the loop has ended, and well before the
+        // request's 814 ms time-out.
+        stream->holdReplies();
         setState(Pexa2310_STREAMING_RAW_IQ);
-        QVERIFY(sensor->waitForRequests(1, 3000));
+        QVERIFY(stream->waitForHeldReplies(1, 3000));
         setState(Pexa2310_STREAMING_OFF);
+        flush();
+        stream->releaseReplies();
         QVERIFY(stream->waitForAnswers(1, 3000));
         Pexa2310_RS232_Read *p = l();
         QTRY_COMPARE(link->get<float>([p] { return Access::receivedIqFrames(p); }), 1.0f);

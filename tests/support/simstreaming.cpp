@@ -86,6 +86,8 @@ struct SimStreaming::Core {
     std::unique_ptr<Model> model;
     int budget = -1;
     int delayMs = 0;
+    bool held = false;
+    int waiting = 0;   // answers held back
     QMap<quint8, QList<QByteArray>> queued;
     QList<Answer> answers;
     QList<BeamRequest> beams;
@@ -125,6 +127,26 @@ void SimStreaming::setReplyDelayMs(int ms)
 {
     std::lock_guard<std::mutex> guard(m_core->lock);
     m_core->delayMs = ms;
+}
+
+void SimStreaming::holdReplies()
+{
+    std::lock_guard<std::mutex> guard(m_core->lock);
+    m_core->held = true;
+}
+
+void SimStreaming::releaseReplies()
+{
+    std::lock_guard<std::mutex> guard(m_core->lock);
+    m_core->held = false;
+    m_core->changed.notify_all();
+}
+
+bool SimStreaming::waitForHeldReplies(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> guard(m_core->lock);
+    return m_core->changed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return m_core->waiting >= count; });
 }
 
 void SimStreaming::queueFrame(quint8 fc, const QByteArray &frame)
@@ -201,7 +223,13 @@ QList<QByteArray> SimStreaming::Core::answer(const simframe::Frame &request)
     if (delay > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     {
-        std::lock_guard<std::mutex> guard(lock);
+        std::unique_lock<std::mutex> guard(lock);
+        if (held) {
+            ++waiting;
+            changed.notify_all();
+            changed.wait(guard, [this] { return !held; });
+            --waiting;
+        }
         answers.append(a);
         changed.notify_all();
     }

@@ -48,6 +48,12 @@ public:
     // At most replies more answers (-1: no limit); later requests go unanswered.
     void setReplyBudget(int replies);
     void setReplyDelayMs(int ms);
+    // Answers wait, already made, until released: a test can then let one
+    // arrive after a step of its own, however loaded the machine is.
+    void holdReplies();
+    void releaseReplies();
+    // True once count answers wait for the release.
+    bool waitForHeldReplies(int count, int timeoutMs) const;
     // The next request of fc is answered with frame instead; no record is
     // predicted for it, so later predictions no longer hold.
     void queueFrame(quint8 fc, const QByteArray &frame);
