@@ -1,5 +1,5 @@
-// Draws the program's pictures (window icon, product-family pictures, logos)
-// with QPainter. Run once after a change and commit the files it writes:
+// Draws the program's pictures (window icon, product-family pictures, logos,
+// the main window's record/playback buttons) with QPainter. Run once after a change and commit the files it writes:
 //   cmake --build build/default --target pexa_drawpictures
 //   QT_QPA_PLATFORM=offscreen build/default/bin/pexa_drawpictures Pexa2310_GUI/pictures
 #include <QBuffer>
@@ -135,6 +135,51 @@ QImage drawLogo(int scale = 1)
     return image;
 }
 
+// The record/playback button pictures: 32 x 32 pixels, shown at 16 x 16.
+QImage drawButton(void (*paint)(QPainter &))
+{
+    QImage image = canvas(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    return image;
+}
+
+void paintRecord(QPainter &p)
+{
+    QRadialGradient fill(QPointF(12, 11), 18);
+    fill.setColorAt(0.0, QColor(255, 120, 110));
+    fill.setColorAt(1.0, QColor(190, 20, 20));
+    p.setPen(QPen(QColor(120, 10, 10), 1.5));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(4, 4, 24, 24));
+}
+
+void paintStop(QPainter &p)
+{
+    QLinearGradient fill(0, 6, 0, 26);
+    fill.setColorAt(0.0, QColor(110, 115, 125));
+    fill.setColorAt(1.0, QColor(45, 48, 55));
+    p.setPen(QPen(QColor(25, 25, 30), 1.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(6, 6, 20, 20), 2.5, 2.5);
+}
+
+void paintStart(QPainter &p)
+{
+    QPainterPath triangle;
+    triangle.moveTo(8, 5);
+    triangle.lineTo(27, 16);
+    triangle.lineTo(8, 27);
+    triangle.closeSubpath();
+    QLinearGradient fill(0, 5, 0, 27);
+    fill.setColorAt(0.0, QColor(120, 210, 110));
+    fill.setColorAt(1.0, QColor(30, 130, 40));
+    p.setPen(QPen(QColor(20, 80, 25), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(triangle);
+}
+
 // An ICO file with one 32-bit DIB entry per image (the classic layout that
 // every reader understands).
 QByteArray icoFile(const QList<QImage> &images)
@@ -200,6 +245,9 @@ int main(int argc, char *argv[])
     ok = save(drawCylinderSensor(QStringLiteral("8XXX")), dir.filePath(QStringLiteral("8XXX.png"))) && ok;
     ok = save(drawLogo(), dir.filePath(QStringLiteral("Logo Pexa cmyk.png"))) && ok;
     ok = save(drawLogo(2), dir.filePath(QStringLiteral("Logo Pexa cmyk__ohne_Schatten.png"))) && ok;
+    ok = save(drawButton(paintRecord), dir.filePath(QStringLiteral("record.png"))) && ok;
+    ok = save(drawButton(paintStop), dir.filePath(QStringLiteral("playback-stop.png"))) && ok;
+    ok = save(drawButton(paintStart), dir.filePath(QStringLiteral("playback-start.png"))) && ok;
 
     QFile ico(dir.filePath(QStringLiteral("Pexa.ico")));
     const QByteArray bytes = icoFile({drawIcon(16), drawIcon(24), drawIcon(32), drawIcon(48), drawIcon(64)});
