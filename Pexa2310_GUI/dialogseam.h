@@ -46,8 +46,8 @@ DialogHandler &handler();
 // Installs a handler (not owned); nullptr restores the Qt dialogs.
 void setHandler(DialogHandler *handler);
 
-// A box described in full, for the rare one that needs more than the
-// four shorthands below (a box that stays on top).
+// A box described in full, for one that needs more than the four
+// shorthands below (informative text, a box that stays on top).
 QMessageBox::StandardButton message(QWidget *parent, const DialogMessage &message,
                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
