@@ -33,7 +33,6 @@
 #include "threadhandover.h"
 #include "ui_pexa2310_main.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QProgressBar>
 #include <QShortcut>

@@ -9,7 +9,6 @@
 #include "mainwindowlogging.h"
 #include "pexa2310_distancetab.h"
 #include "pexa2310_rs232_read.h"
-#include "pexa2310_thread_processing.h"
 #include "pexa9150_commands.h"
 #include "pexaoutputconfiguration.h"
 #include "qringbuffer.h"
