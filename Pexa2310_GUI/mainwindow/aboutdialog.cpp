@@ -49,11 +49,10 @@ AboutDialog::AboutDialog(Pexa2310_RS232_Read *protocol)
     ui->linkLabel->setOpenExternalLinks(true);
 
     m_sensorHeading = QStringLiteral("<h2> Pexa-GUI </h2><hr /><h3> Sensor </h3><p>");
-    m_programPart = QStringLiteral("<h3>Graphical User Interface</h3><p>") + QStringLiteral("<table>")
-        + QStringLiteral("<tr>") + QStringLiteral("<td width=50%> GUI Version  </td>") + QStringLiteral("<td>")
-        + pexaGuiVersionText() + QStringLiteral(" </td>") + QStringLiteral("</tr>") + QStringLiteral("<tr>")
-        + QStringLiteral("<td> Revision  </td>") + QStringLiteral("<td>") + QString::number(GuiRevision, 16)
-        + QStringLiteral(" </td>") + QStringLiteral("</tr>") + QStringLiteral("</table>");
+    m_programPart = QStringLiteral("<h3>Graphical User Interface</h3><p><table>")
+        + row(QStringLiteral("<td width=50%> GUI Version  </td>"), pexaGuiVersionText())
+        + row(QStringLiteral("<td> Revision  </td>"), QString::number(GuiRevision, 16))
+        + QStringLiteral("</table>");
     m_notice = QStringLiteral(
         "<hr /><p><small>This program is provided \"as is\", without warranty of any kind, express or "
         "implied, including the warranties of merchantability and fitness for a particular purpose. "

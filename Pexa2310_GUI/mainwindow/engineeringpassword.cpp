@@ -2,6 +2,7 @@
 #include "engineeringpassword.h"
 
 #include "mainwindowlogging.h"
+#include "settingsstore.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@ const char *const EngineeringPassword::SettingsKey = "EngineeringPassword";
 
 namespace {
 
-const QString organisation = QStringLiteral("Talvorin GmbH");
 const QString scheme = QStringLiteral("pbkdf2-sha256");
 
 // Accepts "qz"; only the digest is written down here.
@@ -83,7 +83,7 @@ bool EngineeringPassword::recordAccepts(const QString &record, const QString &ty
 
 bool EngineeringPassword::accepts(const QString &typed)
 {
-    const QSettings settings(organisation, QCoreApplication::applicationName());
+    const QSettings settings(pexaSettingsOrganisation(), QCoreApplication::applicationName());
     const QVariant stored = settings.value(QLatin1String(SettingsKey));
     if (!stored.isValid())
         return recordAccepts(defaultRecord, typed);

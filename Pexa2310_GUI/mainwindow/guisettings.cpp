@@ -3,14 +3,13 @@
 // right after a choice keeps it.
 #include "guisettings.h"
 
+#include "settingsstore.h"
 #include "ui_guisettings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 
 namespace {
-
-const QString organisation = QStringLiteral("Talvorin GmbH");
 
 const QString unitM = QStringLiteral("m");
 const QString unitMm = QStringLiteral("mm");
@@ -28,7 +27,7 @@ constexpr double factorMph = 2.236; // the product's own rounding, not 2.2369
 
 void store(const QString &key, const QVariant &value)
 {
-    QSettings settings(organisation, QCoreApplication::applicationName());
+    QSettings settings(pexaSettingsOrganisation(), QCoreApplication::applicationName());
     settings.setValue(key, value);
     settings.sync();
 }

@@ -3,12 +3,13 @@
 #include <QApplication>
 
 #include "seamrecorderprompts.h"
+#include "settingsstore.h"
 #include "startup.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Talvorin GmbH"));
+    QCoreApplication::setOrganizationName(pexaSettingsOrganisation());
     QCoreApplication::setApplicationName(QStringLiteral("Pexa-GUI"));
     SeamRecorderPrompts::install();
     return pexaRun(QCoreApplication::arguments());

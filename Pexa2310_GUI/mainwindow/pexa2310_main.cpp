@@ -33,7 +33,6 @@
 #include "threadhandover.h"
 #include "ui_pexa2310_main.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QProgressBar>
 #include <QShortcut>
@@ -165,10 +164,11 @@ void Pexa2310_main::hideEngineeringActions()
     QAction *const hidden[] = {
         ui->actionAmplification, ui->actionOutput_Configuration, ui->actionCorrection,
         ui->actionReset_Pexa, ui->actionWrite_all_Params,
-        ui->actionUse_channel_1, ui->actionUse_channel_2, ui->actionUse_channel_3, ui->actionUse_channel_4,
-        ui->actionUse_channel_5, ui->actionUse_channel_6, ui->actionUse_channel_7, ui->actionUse_channel_8,
     };
     for (QAction *action : hidden)
+        action->setVisible(false);
+    const QList<QAction *> channels = channelActions();
+    for (QAction *action : channels)
         action->setVisible(false);
 }
 

@@ -173,6 +173,8 @@ private:
     // The streaming state of a tab text; an unknown text ends the program.
     int streamingStateOfTab(const QString &text) const;
     QString currentTabText() const;
+    // The first tab whose text equals text exactly; -1 when there is none.
+    int tabIndexOfText(const QString &text) const;
     void selectTabByText(const QString &text);
     void removeAllTabs();
     // The views an output-view list operation calls (a snapshot).

@@ -150,12 +150,9 @@ void Pexa2310_main::addBeamConfigurationTab()
 
 void Pexa2310_main::removeBeamConfigurationTab()
 {
-    for (int i = 0; i < ui->tabWidget->count(); ++i) {
-        if (ui->tabWidget->tabText(i) == BeamTabText) {
-            ui->tabWidget->removeTab(i);
-            return;
-        }
-    }
+    const int index = tabIndexOfText(BeamTabText);
+    if (index >= 0)
+        ui->tabWidget->removeTab(index);
 }
 
 void Pexa2310_main::on_actionChange_Baud_Rate_triggered()

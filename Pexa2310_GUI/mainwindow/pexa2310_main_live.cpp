@@ -9,7 +9,6 @@
 #include "mainwindowlogging.h"
 #include "pexa2310_distancetab.h"
 #include "pexa2310_rs232_read.h"
-#include "pexa2310_thread_processing.h"
 #include "pexa9150_commands.h"
 #include "pexaoutputconfiguration.h"
 #include "qringbuffer.h"
@@ -83,14 +82,19 @@ void Pexa2310_main::on_tabWidget_currentChanged(int index)
     slotSetStreamingState(state);
 }
 
+int Pexa2310_main::tabIndexOfText(const QString &text) const
+{
+    for (int i = 0; i < ui->tabWidget->count(); ++i)
+        if (ui->tabWidget->tabText(i) == text)
+            return i;
+    return -1;
+}
+
 void Pexa2310_main::selectTabByText(const QString &text)
 {
-    for (int i = 0; i < ui->tabWidget->count(); ++i) {
-        if (ui->tabWidget->tabText(i) == text) {
-            ui->tabWidget->setCurrentIndex(i);
-            return;
-        }
-    }
+    const int index = tabIndexOfText(text);
+    if (index >= 0)
+        ui->tabWidget->setCurrentIndex(index);
 }
 
 void Pexa2310_main::removeAllTabs()

@@ -12,22 +12,6 @@
 
 #include <QDir>
 
-namespace {
-
-// Parameter files belong to a sensor: without one, this box and nothing else.
-bool sensorConnected(QWidget *window, const Pexa2310_RS232_Read *protocol)
-{
-    if (protocol->comPortConnected)
-        return true;
-    DialogMessage message;
-    message.icon = QMessageBox::Information;
-    message.text = QStringLiteral("COM Port is not connected");
-    DialogSeam::message(window, message);
-    return false;
-}
-
-} // namespace
-
 void Pexa2310_main::on_actionSave_configuration_to_file_triggered()
 {
     saveParameterFile();
@@ -38,9 +22,11 @@ void Pexa2310_main::on_actionLoad_configuration_to_file_triggered()
     loadParameterFile();
 }
 
+// Parameter files belong to a sensor: without one, the information box and
+// nothing else.
 void Pexa2310_main::saveParameterFile()
 {
-    if (!sensorConnected(this, m_protocol))
+    if (!requireConnection(true))
         return;
     // Asks for the name and writes the root; the document ends with it.
     Pexa2310_recording writer(this, QStringLiteral("config"), QString::number(m_protocol->productCode()), true);
@@ -55,7 +41,7 @@ void Pexa2310_main::saveParameterFile()
 
 void Pexa2310_main::loadParameterFile()
 {
-    if (!sensorConnected(this, m_protocol))
+    if (!requireConnection(true))
         return;
     const QString fileName = DialogSeam::getOpenFileName(nullptr, tr("Read parameters from file"), QDir::homePath(),
                                                          tr("Parameterfile (*.vpf)"));

@@ -1,14 +1,11 @@
-// The main window's slots and its live-view switch. Recording, playback and
-// parameter files fill the slots that are still empty here; connection
-// handling and the channels are in pexa2310_main_connection.cpp, tab changes
-// and record dispatch in pexa2310_main_live.cpp, engineering mode, the menu
-// actions and the firmware road in pexa2310_main_engineering.cpp.
+// The main window's slots and its live-view switch. Connection handling and
+// the channels are in pexa2310_main_connection.cpp, tab changes and record
+// dispatch in pexa2310_main_live.cpp, engineering mode, the menu actions and
+// the firmware road in pexa2310_main_engineering.cpp.
 #include "pexa2310_main.h"
 
-#include "aboutdialog.h"
 #include "comport_dialog.h"
 #include "guisettings.h"
-#include "guiversion.h"
 #include "mainwindowlogging.h"
 #include "pexa2310_errorlog.h"
 #include "pexa2310_rs232_read.h"
@@ -122,8 +119,7 @@ void Pexa2310_main::on_actionCOM_Port_Config_triggered()
     m_comPortDialog->exec();
 }
 
-// --- Engineering mode and menu actions ----------------------------------------
-
+// --- Menu actions -------------------------------------------------------------
 
 void Pexa2310_main::slotErrorLogWindow(bool checked)
 {

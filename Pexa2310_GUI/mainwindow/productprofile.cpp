@@ -60,7 +60,6 @@ constexpr void hideChannels5to8(ProductProfile &p)
 constexpr ProductProfile row2310()
 {
     ProductProfile p = blank(ProductSetup::P2310);
-    p.speedTab = true;
     p.viewClass = OutputViewClass::Pexa2310;
     p.processing = ProcessingParameters::Fsk;
     p.fsk = {0.812794f, 7.957747f, 0.12062f, 50.0f};
@@ -97,8 +96,6 @@ constexpr ProductProfile row2310()
 constexpr ProductProfile row2330()
 {
     ProductProfile p = blank(ProductSetup::P2330);
-    p.after2310 = true;
-    p.speedTab = true;
     p.viewClass = OutputViewClass::Pexa2310;
     p.processing = ProcessingParameters::Fsk;
     p.fsk = {Pexa2330VelocityFactor, 7.957747f, 0.5032291f, 50.0f};
@@ -112,8 +109,6 @@ constexpr ProductProfile row2330()
 constexpr ProductProfile rowVandro()
 {
     ProductProfile p = blank(ProductSetup::Vandro);
-    p.after2310 = true;
-    p.speedTab = false;
     p.viewClass = OutputViewClass::Pexa2310;
     p.processing = ProcessingParameters::Fsk;
     p.fsk = {0.060881317f, 7.957747f, 1.6082667f, 50.0f};

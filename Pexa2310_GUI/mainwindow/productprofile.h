@@ -9,8 +9,6 @@
 #include "pexa2310_parameter.h"
 #include "pexa2310_types.h"
 
-#include <cstdint>
-
 // The thirteen setups of the window.
 enum class ProductSetup {
     P2310, P2330, Vandro, P2340, P2380, P2420, P2430, P2440, P8640, P8680, P86X0, Kormo, P9150
@@ -72,7 +70,6 @@ struct FmcwFactors {
 
 // The 2330's velocity factor: single-precision bit pattern 0x206600CC, with
 // which every velocity the library computes for a 2330 is practically 0.
-constexpr std::uint32_t Pexa2330VelocityFactorBits = 0x206600CCu;
 constexpr float Pexa2330VelocityFactor = 1.9482021e-19f;
 
 // Sent as the processing kind when the debugging action is unchecked: no
@@ -116,14 +113,11 @@ enum class ActionChange { Untouched, Show, Hide };
 constexpr int TheProductCode = -2;
 constexpr int NoProductCode = -1;
 
+// The 2330 and Vandro setups run the 2310 setup first (with or without the
+// speed tab); their rows give only what follows it: their own FSK parameters
+// and maximum speed, the output dialog, the beam tab.
 struct ProductProfile {
     ProductSetup setup;
-
-    // The 2330 and Vandro setups run the 2310 setup first (with or without
-    // the speed tab); their rows give only what follows it: their own FSK
-    // parameters and maximum speed, the output dialog, the beam tab.
-    bool after2310;
-    bool speedTab;
 
     // V: class and count of the output views (one for singleOutputCode).
     OutputViewClass viewClass;
