@@ -7,6 +7,7 @@
 // the decoders' edge cases and refusals, and the noise statistics.
 #include <QtTest>
 
+#include "hexbytes.h"
 #include "linktestaccess.h"
 #include "linkthread.h"
 #include "pexa2310_metatypes.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr quint8 kAddress = 128;
 constexpr int kCycles = 8;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // A request as the program should send it.
 QByteArray request(quint8 fc, const char *data = "")
