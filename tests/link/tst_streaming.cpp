@@ -13,6 +13,7 @@
 #include "pexa2310_metatypes.h"
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
+#include "ringrecords.h"
 #include "signalrecorder.h"
 #include "simlinkfixture.h"
 #include "simstreaming.h"
@@ -52,19 +53,12 @@ QList<QByteArray> takeRecords(qRingBuffer &ring, int count, int timeoutMs)
     while (out.size() < count && clock.elapsed() < timeoutMs) {
         if (!ring.waitForDataTimeout(20))
             continue;
-        quint32 type = 0;
-        quint32 length = sizeof type;
-        if (ring.read(&type, length) != 0 || length != sizeof type)
+        QByteArray record;
+        const bool whole = takeRecord(ring, &record);
+        if (!record.isEmpty())
+            out.append(record);   // also a record out of step: the comparison shows it
+        if (!whole)
             break;
-        const int size = SimStreaming::recordSize(type);
-        QByteArray record(qMax(size, 4), '\0');
-        std::memcpy(record.data(), &type, sizeof type);
-        length = quint32(size - 4);
-        if (size == 0 || ring.read(record.data() + 4, length) != 0 || int(length) != size - 4) {
-            out.append(record);   // out of step: the comparison shows it
-            break;
-        }
-        out.append(record);
     }
     return out;
 }
