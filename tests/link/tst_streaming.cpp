@@ -573,7 +573,9 @@ private slots:
         settings.rawChannels = rawChannels;
         settings.rawBlocks = rawBlocks;
         settings.detectionHeader = quint8(detectionHeader);
-        connectAs(quint16(product), firmware, settings);
+        // Room for every cycle's record: a reader starved on a loaded machine
+        // must not turn into a full ring (that has a test of its own).
+        connectAs(quint16(product), firmware, settings, kCycles * STREAMING_RECORD_RAW_SIZE);
         if (QTest::currentTestFailed())
             return;
 
