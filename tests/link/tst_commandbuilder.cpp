@@ -5,6 +5,7 @@
 // hand-off signal as it is emitted, and from the simulated sensor's log.
 #include <QtTest>
 
+#include "hexbytes.h"
 #include "linktestaccess.h"
 #include "linkthread.h"
 #include "pexa2310_rs232_read.h"
@@ -13,11 +14,6 @@
 using Access = Pexa2310_RS232_ReadTestAccess;
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // The frames handed off so far, in order.
 QList<QByteArray> handedOff(LinkThread &link)

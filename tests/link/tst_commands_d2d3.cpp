@@ -32,13 +32,6 @@ Expect plain(quint8 fc, const char *data = "", int timeout = Normal, int retries
     return {fc, NoSubCode, hex(data), timeout, retries};
 }
 
-Row saturated(QByteArray name, std::function<void(L &)> call, Expect e, const char *line)
-{
-    Row r(std::move(name), std::move(call), {std::move(e)});
-    r.debugLine = line;
-    return r;
-}
-
 const QList<Row> &tableRows()
 {
     static const QList<Row> table = [] {
@@ -110,21 +103,21 @@ const QList<Row> &tableRows()
         };
 
         // Values beyond their field saturate and say so, naming the method.
-        t << saturated("setThresholdOffset(7000)", [](L &l) { l.command_setThresholdOffset(7000.0f); },
-                       wr(0x0018, "ff ff"),
-                       "command_setThresholdOffset: value 7000 does not fit its field, sent saturated")
-          << saturated("setThresholdOffset(-4000)", [](L &l) { l.command_setThresholdOffset(-4000.0f); },
-                       wr(0x0018, "80 00"),
-                       "command_setThresholdOffset: value -4000 does not fit its field, sent saturated")
-          << saturated("setCenterFrequency(5e9)", [](L &l) { l.command_setCenterFrequency(5e9f); },
-                       wr(0x0003, "ff ff ff ff", 5000, Bracket),
-                       "command_setCenterFrequency: value 5e+09 does not fit its field, sent saturated")
-          << saturated("setValue000BInt(7000)", [](L &l) { l.command_setValue000BInt(7000); },
-                       wr(0x000B, "ff ff"),
-                       "command_setValue000BInt: value 7000 does not fit its field, sent saturated")
-          << saturated("setValue000B(nan)", [](L &l) { l.command_setValue000B(std::nanf("")); },
-                       wr(0x000B, "00 00"),
-                       "command_setValue000B: value nan does not fit its field, sent saturated");
+        t << loggingRow("setThresholdOffset(7000)", [](L &l) { l.command_setThresholdOffset(7000.0f); },
+                        {wr(0x0018, "ff ff")},
+                        "command_setThresholdOffset: value 7000 does not fit its field, sent saturated")
+          << loggingRow("setThresholdOffset(-4000)", [](L &l) { l.command_setThresholdOffset(-4000.0f); },
+                        {wr(0x0018, "80 00")},
+                        "command_setThresholdOffset: value -4000 does not fit its field, sent saturated")
+          << loggingRow("setCenterFrequency(5e9)", [](L &l) { l.command_setCenterFrequency(5e9f); },
+                        {wr(0x0003, "ff ff ff ff", 5000, Bracket)},
+                        "command_setCenterFrequency: value 5e+09 does not fit its field, sent saturated")
+          << loggingRow("setValue000BInt(7000)", [](L &l) { l.command_setValue000BInt(7000); },
+                        {wr(0x000B, "ff ff")},
+                        "command_setValue000BInt: value 7000 does not fit its field, sent saturated")
+          << loggingRow("setValue000B(nan)", [](L &l) { l.command_setValue000B(std::nanf("")); },
+                        {wr(0x000B, "00 00")},
+                        "command_setValue000B: value nan does not fit its field, sent saturated");
 
         Row area("getRangeArea", [](L &l) { l.command_getRangeArea(); }, {rd(0x0010)});
         area.unguarded = true;

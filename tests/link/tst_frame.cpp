@@ -6,14 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "hexbytes.h"
 #include "pexa2310_frame.h"
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // Runs checkFrame on a heap copy of exactly the frame's length, so that a
 // read past the end is an ASan error.

@@ -9,11 +9,11 @@
 #include "linktestaccess.h"
 #include "linkthread.h"
 #include "pexa2310_rs232_read.h"
+#include "processcputime.h"
 #include "simsensor.h"
 
 #include <condition_variable>
 #include <cstring>
-#include <ctime>
 #include <mutex>
 
 using Access = Pexa2310_RS232_ReadTestAccess;
@@ -32,13 +32,6 @@ QByteArray request(quint8 fc, const QByteArray &data = QByteArray())
 QByteArray valueRead(int n)
 {
     return request(0xD2, QByteArray::fromHex("7F") + char(n));
-}
-
-double processCpuMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Frames the assembler hands to the frame handler, seen in the serial thread.

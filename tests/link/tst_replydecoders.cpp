@@ -7,6 +7,7 @@
 // reply cut short, which must decode as if padded with zeros.
 #include <QtTest>
 
+#include "hexbytes.h"
 #include "linktestaccess.h"
 #include "linkthread.h"
 #include "pexa2310_metatypes.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr quint8 kSensor = 128;
 constexpr int kBlockSize = 728;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // A request as the program sends it: DA 128, SA 1, the sub-code high first.
 QByteArray request(quint8 fc, int subCode, const QByteArray &data = QByteArray())

@@ -6,12 +6,12 @@
 
 #include <QThread>
 
-#include <ctime>
 #include <future>
 #include <mutex>
 #include <thread>
 
 #include "baudratetype.h"
+#include "processcputime.h"
 #include "serialportadapter.h"
 #include "simsensor.h"
 
@@ -37,13 +37,6 @@ QByteArray request(quint8 da, quint8 fc, quint16 subCode)
     QByteArray data;
     data.append(char(subCode >> 8)).append(char(subCode & 0xFF));
     return simframe::sd2(da, simframe::kHostAddress, fc, data);
-}
-
-double processCpuMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Reads from the adapter as bytes arrive until `count` bytes are in.

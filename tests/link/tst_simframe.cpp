@@ -3,6 +3,7 @@
 // check and the line noise it adds to replies.
 #include <QtTest>
 
+#include "hexbytes.h"
 #include "simframe.h"
 
 using simframe::Frame;
@@ -11,11 +12,6 @@ using simframe::Status;
 Q_DECLARE_METATYPE(simframe::Status)
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 QList<Frame> feedInPieces(const QByteArray &bytes, int piece)
 {

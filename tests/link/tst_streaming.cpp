@@ -7,11 +7,13 @@
 // the decoders' edge cases and refusals, and the noise statistics.
 #include <QtTest>
 
+#include "hexbytes.h"
 #include "linktestaccess.h"
 #include "linkthread.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
+#include "ringrecords.h"
 #include "signalrecorder.h"
 #include "simlinkfixture.h"
 #include "simstreaming.h"
@@ -25,11 +27,6 @@ namespace {
 
 constexpr quint8 kAddress = 128;
 constexpr int kCycles = 8;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // A request as the program should send it.
 QByteArray request(quint8 fc, const char *data = "")
@@ -56,19 +53,12 @@ QList<QByteArray> takeRecords(qRingBuffer &ring, int count, int timeoutMs)
     while (out.size() < count && clock.elapsed() < timeoutMs) {
         if (!ring.waitForDataTimeout(20))
             continue;
-        quint32 type = 0;
-        quint32 length = sizeof type;
-        if (ring.read(&type, length) != 0 || length != sizeof type)
+        QByteArray record;
+        const bool whole = takeRecord(ring, &record);
+        if (!record.isEmpty())
+            out.append(record);   // also a record out of step: the comparison shows it
+        if (!whole)
             break;
-        const int size = SimStreaming::recordSize(type);
-        QByteArray record(qMax(size, 4), '\0');
-        std::memcpy(record.data(), &type, sizeof type);
-        length = quint32(size - 4);
-        if (size == 0 || ring.read(record.data() + 4, length) != 0 || int(length) != size - 4) {
-            out.append(record);   // out of step: the comparison shows it
-            break;
-        }
-        out.append(record);
     }
     return out;
 }
@@ -583,7 +573,9 @@ private slots:
         settings.rawChannels = rawChannels;
         settings.rawBlocks = rawBlocks;
         settings.detectionHeader = quint8(detectionHeader);
-        connectAs(quint16(product), firmware, settings);
+        // Room for every cycle's record: a reader starved on a loaded machine
+        // must not turn into a full ring (that has a test of its own).
+        connectAs(quint16(product), firmware, settings, kCycles * STREAMING_RECORD_RAW_SIZE);
         if (QTest::currentTestFailed())
             return;
 

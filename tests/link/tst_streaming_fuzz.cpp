@@ -9,8 +9,8 @@
 #include "linktestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
+#include "ringrecords.h"
 #include "simframe.h"
-#include "simstreaming.h"
 
 #include <random>
 
@@ -125,17 +125,9 @@ private:
 // Takes everything from the ring; false when what it holds is not whole records.
 bool drainWholeRecords(qRingBuffer &ring, int *records)
 {
-    static QByteArray buffer(STREAMING_RECORD_RAW_SIZE, '\0');
+    QByteArray record;
     while (ring.bytesStored() > 0) {
-        quint32 type = 0;
-        quint32 length = sizeof type;
-        if (ring.read(&type, length) != 0 || length != sizeof type)
-            return false;
-        const int size = SimStreaming::recordSize(type);
-        if (size == 0)
-            return false;
-        length = quint32(size - 4);
-        if (ring.read(buffer.data(), length) != 0 || int(length) != size - 4)
+        if (!takeRecord(ring, &record))
             return false;
         ++*records;
     }
