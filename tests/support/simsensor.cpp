@@ -178,12 +178,6 @@ void SimSensor::unplug()
     m_changed.wait(lock, [&] { return m_unplugged; });
 }
 
-bool SimSensor::isUnplugged() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_unplugged;
-}
-
 void SimSensor::wake()
 {
     const char c = 0;

@@ -85,7 +85,6 @@ public:
 
     // Closes the master as an unplugged device would; returns once closed.
     void unplug();
-    bool isUnplugged() const;
 
 private:
     void run();
