@@ -2,6 +2,7 @@
 #include "linkthread.h"
 
 #include "pexa2310_rs232_read.h"
+#include "threadhandover.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -198,13 +199,7 @@ LinkThread::LinkThread(qRingBuffer *ringBuffer)
 
     m_link->moveToThread(m_thread);
     m_mailbox->moveToThread(m_thread);
-    // started() comes once the thread's event dispatcher exists; waiting for
-    // it through a std::promise lets TSan see that hand-over before any post.
-    std::promise<void> running;
-    QObject::connect(m_thread, &QThread::started, m_thread, [&running] { running.set_value(); },
-                     Qt::DirectConnection);
-    m_thread->start();
-    running.get_future().wait();
+    startThreadAndWait(*m_thread, QThread::InheritPriority);
 }
 
 LinkThread::~LinkThread()
