@@ -89,6 +89,7 @@ public:
 private:
     void run();
     void wake();
+    void closeLine();   // m_mutex held
     void handleInput(simframe::RequestDecoder &decoder);
     void writeShaped(const QByteArray &bytes);
     bool writeAll(const QByteArray &bytes);
