@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "dsp_filters.h"
 #include "dsp_spectrum.h"
 #include "pexa2310_dsp.h"
+#include "summaryreporter.h"
 
 namespace {
 
@@ -177,20 +177,6 @@ std::string name(const char *stage, int n, Kind kind)
     return std::string(stage) + "/N:" + std::to_string(n) + "/" + kKindName[kind];
 }
 
-// Keeps the real time per frame (µs) of every run for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> microseconds;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                microseconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -214,14 +200,14 @@ int main(int argc, char **argv)
     std::printf("\n%-6s %-7s %12s %12s %14s %14s\n", "N", "frame", "chain us", "fft us", "chain/fft", "flat/random");
     for (int n : kLengths) {
         for (Kind kind : {Random, Flat}) {
-            const auto c = reporter.microseconds.find(name("chain", n, kind));
-            const auto f = reporter.microseconds.find(name("fft_only", n, kind));
-            if (c == reporter.microseconds.end() || f == reporter.microseconds.end())
+            const auto c = reporter.realTime.find(name("chain", n, kind));
+            const auto f = reporter.realTime.find(name("fft_only", n, kind));
+            if (c == reporter.realTime.end() || f == reporter.realTime.end())
                 continue;
             std::printf("%-6d %-7s %12.2f %12.2f %14.2f", n, kKindName[kind], c->second, f->second,
                         c->second / f->second);
-            const auto r = reporter.microseconds.find(name("chain", n, Random));
-            if (kind == Flat && r != reporter.microseconds.end()) {
+            const auto r = reporter.realTime.find(name("chain", n, Random));
+            if (kind == Flat && r != reporter.realTime.end()) {
                 const double ratio = c->second / r->second;
                 flatOk = flatOk && ratio <= 2.0;
                 std::printf(" %9.2f %s", ratio, ratio <= 2.0 ? "ok" : "TOO SLOW");
@@ -231,9 +217,9 @@ int main(int argc, char **argv)
     }
     std::printf("\n%-22s %12s %12s %14s\n", "frame", "frame us", "fft us", "frame/fft");
     for (const FrameCase &fc : kFrames) {
-        const auto c = reporter.microseconds.find(frameName(fc));
-        const auto f = reporter.microseconds.find(name("fft_only", fc.n, Random));
-        if (c == reporter.microseconds.end() || f == reporter.microseconds.end())
+        const auto c = reporter.realTime.find(frameName(fc));
+        const auto f = reporter.realTime.find(name("fft_only", fc.n, Random));
+        if (c == reporter.realTime.end() || f == reporter.realTime.end())
             continue;
         std::printf("%-22s %12.2f %12.2f %14.2f\n", frameName(fc).c_str(), c->second, f->second,
                     c->second / f->second);

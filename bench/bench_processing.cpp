@@ -13,6 +13,7 @@
 #include "pexa2310_dsp.h"
 #include "pexa2310_thread_processing.h"
 #include "qringbuffer.h"
+#include "summaryreporter.h"
 
 #include <QCoreApplication>
 
@@ -163,26 +164,6 @@ std::string name(const char *what, const Config &c)
     return std::string(what) + "/" + c.name + "/N:" + std::to_string(c.n);
 }
 
-// Keeps the real time per iteration (in the run's unit) and the counters of every run.
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> microseconds;
-    std::map<std::string, std::map<std::string, double>> counters;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration)
-                continue;
-            const std::string &key = r.run_name.function_name;   // without the run's options
-            microseconds[key] = r.GetAdjustedRealTime();
-            for (const auto &kv : r.counters)
-                counters[key][kv.first] = kv.second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -207,9 +188,9 @@ int main(int argc, char **argv)
     std::printf("\n%-22s %12s %12s %12s %10s %7s %7s %11s\n", "configuration", "library us", "thread us",
                 "records/s", "ratio", "drops", "clears", "misaligned");
     for (const Config &c : kConfigs) {
-        const auto lib = reporter.microseconds.find(name("library", c));
-        const auto thr = reporter.microseconds.find(name("thread", c));
-        if (lib == reporter.microseconds.end() || thr == reporter.microseconds.end())
+        const auto lib = reporter.realTime.find(name("library", c));
+        const auto thr = reporter.realTime.find(name("thread", c));
+        if (lib == reporter.realTime.end() || thr == reporter.realTime.end())
             continue;
         const double perRecord = thr->second * 1000.0 / kRecordsPerBatch;   // the thread run is in ms
         std::map<std::string, double> &n = reporter.counters[name("thread", c)];

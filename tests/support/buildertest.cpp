@@ -45,13 +45,8 @@ QString describe(const QList<Sent> &sent)
     return lines.join(QStringLiteral(" | "));
 }
 
-BuilderLink::BuilderLink()
-    : Pexa2310_RS232_Read(nullptr, QThread::currentThread())
-{
-}
-
 BuilderFixture::BuilderFixture()
-    : m_link(new BuilderLink)
+    : m_link(new Pexa2310_RS232_Read(nullptr, QThread::currentThread()))
 {
     // Record the hand-off, do not queue it: no port, no queue, no time-outs.
     QObject::disconnect(m_link.get(), &Pexa2310_RS232_Read::signalCommandQueueAddCommand,
@@ -109,7 +104,7 @@ void BuilderFixture::setChannel(quint16 channel)
 
 void BuilderFixture::changeParameters(const std::function<void(Pexa2310_parameter_t &)> &change)
 {
-    m_link->updateParameters(change);
+    Pexa2310_RS232_ReadTestAccess::changeParameters(m_link.get(), change);
 }
 
 Pexa2310_parameter_t BuilderFixture::parameters() const

@@ -74,21 +74,13 @@ struct Expect {
     bool toAddressZero = false;
 };
 
-// The protocol object with the parameter block opened to the fixture.
-class BuilderLink : public Pexa2310_RS232_Read
-{
-public:
-    BuilderLink();
-    using Pexa2310_RS232_Read::updateParameters;
-};
-
 class BuilderFixture
 {
 public:
     BuilderFixture();
     ~BuilderFixture();
 
-    BuilderLink &link() { return *m_link; }
+    Pexa2310_RS232_Read &link() { return *m_link; }
 
     void setRunning(bool running);
     void openGuard();
@@ -114,7 +106,7 @@ public:
     QList<Sent> expected(const QList<Expect> &list, bool running) const;
 
 private:
-    std::unique_ptr<BuilderLink> m_link;
+    std::unique_ptr<Pexa2310_RS232_Read> m_link;
     std::vector<std::unique_ptr<QSignalSpy>> m_spies;   // one per signal of the object
     std::vector<QByteArray> m_spyNames;
     int m_handOffSpy = -1;

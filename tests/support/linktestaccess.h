@@ -21,7 +21,6 @@ public:
     using Bracket = Pexa2310_RS232_Read::Bracket;
     using Guard = Pexa2310_RS232_Read::Guard;
     static constexpr int NoSubCode = Pexa2310_RS232_Read::NoSubCode;
-    static constexpr int NormalTimeout = Pexa2310_RS232_Read::NormalTimeout;
 
     // The streaming state, the poll loop and the decoders.
     static qint32 streamingState(const Pexa2310_RS232_Read *link) { return link->m_streamingState; }
@@ -51,7 +50,6 @@ public:
     }
 
     static const CommandQueue &queue(const Pexa2310_RS232_Read *link) { return link->m_commandQueue; }
-    static const ByteAssembler &assembler(const Pexa2310_RS232_Read *link) { return link->m_assembler; }
     static bool portOpen(const Pexa2310_RS232_Read *link) { return link->m_port->isOpen(); }
     static qint32 portBaudRate(const Pexa2310_RS232_Read *link) { return link->m_port->baudRate(); }
     static bool synchronised(const Pexa2310_RS232_Read *link) { return link->m_synchronised.load(); }
@@ -95,11 +93,6 @@ public:
                              const QByteArray &values = QByteArray())
     {
         link->queueCommand(command, values);
-    }
-    static QByteArray buildRequest(const Pexa2310_RS232_Read *link, const Command &command,
-                                   const QByteArray &values = QByteArray())
-    {
-        return link->buildRequest(command, values);
     }
 
     // Every checked frame is handled as usual, then shown to done: by then

@@ -2,6 +2,7 @@
 #include "linkthread.h"
 
 #include "pexa2310_rs232_read.h"
+#include "threadhandover.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -73,20 +74,25 @@ QList<LinkSignalLog::Entry> LinkSignalLog::entries() const
     return m_entries;
 }
 
+int LinkSignalLog::countLocked(const QByteArray &name) const
+{
+    int n = 0;
+    for (const Entry &e : m_entries)
+        n += e.name == name ? 1 : 0;
+    return n;
+}
+
 int LinkSignalLog::count(const QByteArray &name) const
 {
-    return entries(name).size();
+    std::lock_guard<std::mutex> lock(m_lock);
+    return countLocked(name);
 }
 
 bool LinkSignalLog::waitFor(const QByteArray &name, int count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(m_lock);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        int n = 0;
-        for (const Entry &e : m_entries)
-            n += e.name == name ? 1 : 0;
-        return n >= count;
-    });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return countLocked(name) >= count; });
 }
 
 void LinkSignalLog::clear()
@@ -140,24 +146,25 @@ QStringList MessageLog::messages() const
     return m_messages;
 }
 
-int MessageLog::count(const QString &prefix) const
+int MessageLog::countLocked(const QString &prefix) const
 {
-    std::lock_guard<std::mutex> lock(m_lock);
     int n = 0;
     for (const QString &m : m_messages)
         n += m.startsWith(prefix) ? 1 : 0;
     return n;
 }
 
+int MessageLog::count(const QString &prefix) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return countLocked(prefix);
+}
+
 bool MessageLog::waitFor(const QString &prefix, int count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(m_lock);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        int n = 0;
-        for (const QString &m : m_messages)
-            n += m.startsWith(prefix) ? 1 : 0;
-        return n >= count;
-    });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return countLocked(prefix) >= count; });
 }
 
 void MessageLog::clear()
@@ -198,13 +205,7 @@ LinkThread::LinkThread(qRingBuffer *ringBuffer)
 
     m_link->moveToThread(m_thread);
     m_mailbox->moveToThread(m_thread);
-    // started() comes once the thread's event dispatcher exists; waiting for
-    // it through a std::promise lets TSan see that hand-over before any post.
-    std::promise<void> running;
-    QObject::connect(m_thread, &QThread::started, m_thread, [&running] { running.set_value(); },
-                     Qt::DirectConnection);
-    m_thread->start();
-    running.get_future().wait();
+    startThreadAndWait(*m_thread, QThread::InheritPriority);
 }
 
 LinkThread::~LinkThread()

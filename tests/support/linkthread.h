@@ -42,6 +42,8 @@ public:
     void clear();
 
 private:
+    int countLocked(const QByteArray &name) const;   // m_lock held
+
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
     QList<Entry> m_entries;
@@ -61,6 +63,8 @@ public:
     void add(const QString &message);
 
 private:
+    int countLocked(const QString &prefix) const;   // m_lock held
+
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
     QStringList m_messages;

@@ -79,7 +79,6 @@ public:
     static void adoptPlaybackDialog(W *w, PlayBackDialog *dialog) { w->m_playbackDialog = dialog; }
     static void adoptOutputView(W *w, PexaOutputConfiguration *view) { w->m_outputViews.append(view); }
     static void deleteOutputViews(W *w) { w->deleteOutputViews(); }
-    static constexpr int plotWaitMs() { return W::PlotWaitMs; }
     static int streamingStateOfTab(const W *w, const QString &text) { return w->streamingStateOfTab(text); }
     static void addBeamConfigurationTab(W *w) { w->addBeamConfigurationTab(); }
     static void selectTabByText(W *w, const QString &text) { w->selectTabByText(text); }

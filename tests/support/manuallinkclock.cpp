@@ -24,13 +24,3 @@ void ManualLinkClock::advance(qint64 ms)
     }
     m_now = qMax(m_now, end);
 }
-
-bool ManualLinkClock::fireTimer()
-{
-    if (!m_active)
-        return false;
-    m_now = qMax(m_now, m_deadline);
-    m_active = false;
-    emit timeout();
-    return true;
-}

@@ -23,8 +23,6 @@ public:
     // Moves time on by ms, firing the timer when its deadline is reached
     // (again for each restart that falls inside the step).
     void advance(qint64 ms);
-    // Moves time to the pending deadline and fires; false when none is set.
-    bool fireTimer();
 
     qint64 deadline() const { return m_deadline; }
     int lastInterval() const { return m_lastInterval; }

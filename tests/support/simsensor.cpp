@@ -178,12 +178,6 @@ void SimSensor::unplug()
     m_changed.wait(lock, [&] { return m_unplugged; });
 }
 
-bool SimSensor::isUnplugged() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_unplugged;
-}
-
 void SimSensor::wake()
 {
     const char c = 0;
@@ -212,11 +206,8 @@ void SimSensor::run()
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stop)
                 return;
-            if (m_unplugRequested && !m_unplugged) {
-                m_pty->closeMaster();
-                m_unplugged = true;
-                m_changed.notify_all();
-            }
+            if (m_unplugRequested && !m_unplugged)
+                closeLine();
             outgoing.swap(m_outgoing);
         }
         if (m_pty->masterFd() < 0)
@@ -226,6 +217,13 @@ void SimSensor::run()
         if (count == 2 && fds[1].revents != 0)
             handleInput(decoder);
     }
+}
+
+void SimSensor::closeLine()
+{
+    m_pty->closeMaster();
+    m_unplugged = true;
+    m_changed.notify_all();
 }
 
 void SimSensor::handleInput(simframe::RequestDecoder &decoder)
@@ -245,9 +243,7 @@ void SimSensor::handleInput(simframe::RequestDecoder &decoder)
         // The line is dead (cannot happen while the slave is held open):
         // stop watching it rather than spin on the error.
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_pty->closeMaster();
-        m_unplugged = true;
-        m_changed.notify_all();
+        closeLine();
         return;
     }
     if (input.isEmpty())

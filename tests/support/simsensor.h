@@ -85,11 +85,11 @@ public:
 
     // Closes the master as an unplugged device would; returns once closed.
     void unplug();
-    bool isUnplugged() const;
 
 private:
     void run();
     void wake();
+    void closeLine();   // m_mutex held
     void handleInput(simframe::RequestDecoder &decoder);
     void writeShaped(const QByteArray &bytes);
     bool writeAll(const QByteArray &bytes);

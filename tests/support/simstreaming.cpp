@@ -104,19 +104,6 @@ SimStreaming::SimStreaming(SimSensor &sensor, const Settings &settings)
     }
 }
 
-SimStreaming::Settings SimStreaming::settings() const
-{
-    std::lock_guard<std::mutex> guard(m_core->lock);
-    return m_core->settings;
-}
-
-void SimStreaming::setRawShape(int channels, int blocks)
-{
-    std::lock_guard<std::mutex> guard(m_core->lock);
-    m_core->settings.rawChannels = channels;
-    m_core->settings.rawBlocks = blocks;
-}
-
 void SimStreaming::setReplyBudget(int replies)
 {
     std::lock_guard<std::mutex> guard(m_core->lock);

@@ -41,10 +41,6 @@ public:
 
     SimStreaming(SimSensor &sensor, const Settings &settings);
 
-    Settings settings() const;
-    // Content of later answers; the records already predicted stay.
-    void setRawShape(int channels, int blocks);
-
     // At most replies more answers (-1: no limit); later requests go unanswered.
     void setReplyBudget(int replies);
     void setReplyDelayMs(int ms);
