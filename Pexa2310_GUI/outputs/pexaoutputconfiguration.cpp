@@ -2,15 +2,10 @@
 #include "pexaoutputconfiguration.h"
 
 #include "pexa2310_recording.h"
+#include "settingsstore.h"
 
 #include <QCoreApplication>
 #include <QSettings>
-
-namespace {
-
-const QString organisation = QStringLiteral("Talvorin GmbH");
-
-} // namespace
 
 PexaOutputConfiguration::PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber)
     : QWidget(nullptr),
@@ -37,7 +32,7 @@ void PexaOutputConfiguration::setOutputSettings(const outputSettings &settings)
 void PexaOutputConfiguration::loadUnitSettings()
 {
     const unitParameter defaults;
-    QSettings store(organisation, QCoreApplication::applicationName());
+    QSettings store(pexaSettingsOrganisation(), QCoreApplication::applicationName());
     m_units.unitRange = store.value(QStringLiteral("UnitRange"), defaults.unitRange).toString();
     m_units.factorRange = store.value(QStringLiteral("FactorRange"), defaults.factorRange).toDouble();
     m_units.unitVelocity = store.value(QStringLiteral("UnitVelocity"), defaults.unitVelocity).toString();

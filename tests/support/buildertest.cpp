@@ -13,11 +13,6 @@
 
 namespace buildertest {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text));
-}
-
 QByteArray request(quint8 address, quint8 fc, int subCode, const QByteArray &data)
 {
     QByteArray payload;

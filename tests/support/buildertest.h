@@ -10,6 +10,7 @@
 #ifndef BUILDERTEST_H
 #define BUILDERTEST_H
 
+#include "hexbytes.h"
 #include "pexa2310_rs232_read.h"
 
 #include <QByteArray>
@@ -32,8 +33,8 @@ constexpr int Normal = -1;                 // Expect::timeout: the link's time-o
 constexpr int NoSubCode = -1;
 constexpr quint8 DefaultAddress = 0x80;
 
-// "00 01 0a" -> bytes (spaces ignored).
-QByteArray hex(const char *text);
+using ::hex;
+
 // 68 LE LE 68 DA 01 FC [sub-code] data FCS 16, by the simulated sensor's code.
 QByteArray request(quint8 address, quint8 fc, int subCode, const QByteArray &data);
 
