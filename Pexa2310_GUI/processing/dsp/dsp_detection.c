@@ -79,7 +79,6 @@ sint32_t detection_create(detection_context_t **out, const detection_config_t *c
     c->channel_count = ch;
     c->threshold_capacity = DSP_THRESHOLD_CAPACITY;
 
-    int ok = 1;
     c->detections = calloc(m, sizeof *c->detections);
     c->channel_records = calloc(ch, sizeof *c->channel_records);
     c->output_buffers = calloc(k, sizeof *c->output_buffers);
@@ -94,7 +93,7 @@ sint32_t detection_create(detection_context_t **out, const detection_config_t *c
     c->combine_left = calloc(m, sizeof *c->combine_left);
     c->combine_right = calloc(m, sizeof *c->combine_right);
     c->combine_phase = calloc(m, sizeof *c->combine_phase);
-    ok = c->detections && c->channel_records && c->output_buffers && c->output_detections && c->outputs
+    int ok = c->detections && c->channel_records && c->output_buffers && c->output_detections && c->outputs
         && c->unfiltered && c->threshold && c->scratch && c->combine_bins && c->combine_bin
         && c->combine_power && c->combine_left && c->combine_right && c->combine_phase;
     for (uint32_t i = 0; ok && i < ch; ++i)

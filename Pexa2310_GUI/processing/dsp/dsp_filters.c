@@ -59,7 +59,7 @@ sint32_t fir_check(const fir_filter_t *filter)
 
 sint32_t fir_filter(fir_filter_t *filter, const float32_t *input, float32_t *output, uint32_t count)
 {
-    if (!filter || !input || !output || fir_check(filter) != 0)
+    if (fir_check(filter) != 0 || !input || !output)
         return 2;
     const float32_t *c = filter->coefficients;
     for (uint32_t i = 0; i < count; ++i) {
@@ -122,7 +122,7 @@ sint32_t fir_filter_zero_phase_raw(const float32_t *c, uint32_t taps,
 
 sint32_t fir_filter_zero_phase(const fir_filter_t *filter, const float32_t *input, float32_t *output, uint32_t n)
 {
-    if (!filter || fir_check(filter) != 0)
+    if (fir_check(filter) != 0)
         return 2;
     return fir_filter_zero_phase_raw(filter->coefficients, filter->n, input, output, n);
 }

@@ -349,17 +349,22 @@ sint32_t output_get_fastest_target(detection_context_t *c, uint32_t output, tp_t
 
 /* --- mounting corrections ------------------------------------------------- */
 
-/* low <= value <= high with the tolerance e (NaN is outside). */
-static int accepted(float32_t value, float32_t low, float32_t high)
+/* Bounds of the settings, inclusive with the tolerance e (NaN is outside). */
+static int angle_ok(float32_t angle)
 {
-    return !isnan(value) && !dsp_below(value, low) && !dsp_exceeds(value, high);
+    return is_in_range(angle, 0.0f, DSP_CORRECTION_ANGLE_MAX);
+}
+
+static int height_ok(float32_t height)
+{
+    return is_in_range(height, 0.0f, DSP_CORRECTION_HEIGHT_MAX);
 }
 
 sint32_t correction_by_angle(float32_t angle, float32_t *value)
 {
     if (!value)
         return 1;
-    if (!accepted(angle, 0.0f, DSP_CORRECTION_ANGLE_MAX))
+    if (!angle_ok(angle))
         return 3;
     *value = (float32_t)((double)*value / cos((double)angle * DEG_TO_RAD));
     return 0;
@@ -379,7 +384,7 @@ sint32_t correction_by_height(float32_t height, float32_t range, float32_t *valu
 {
     if (!value)
         return 1;
-    if (!accepted(height, 0.0f, DSP_CORRECTION_HEIGHT_MAX) || isnan(range) || !dsp_below(height, range))
+    if (!height_ok(height) || isnan(range) || !dsp_below(height, range))
         return 3;
     const double elevation = 3.14159265358979323846 / 2.0 - acos((double)height / (double)range);
     *value = (float32_t)((double)*value / cos(elevation));
@@ -394,10 +399,8 @@ static float32_t factor_of(float32_t angle)
 sint32_t correction_set(detection_context_t *c, uint16_t mode1, uint16_t mode2, float32_t angle1, float32_t angle2,
                         float32_t height1, float32_t height2)
 {
-    if (!c || mode1 > 2 || mode2 > 2 || !accepted(angle1, 0.0f, DSP_CORRECTION_ANGLE_MAX)
-        || !accepted(angle2, 0.0f, DSP_CORRECTION_ANGLE_MAX)
-        || !accepted(height1, 0.0f, DSP_CORRECTION_HEIGHT_MAX)
-        || !accepted(height2, 0.0f, DSP_CORRECTION_HEIGHT_MAX))
+    if (!c || mode1 > 2 || mode2 > 2 || !angle_ok(angle1) || !angle_ok(angle2) || !height_ok(height1)
+        || !height_ok(height2))
         return 1;
     correction_settings_t *s = &c->corrections;
     s->mode1 = mode1;
@@ -421,16 +424,13 @@ sint32_t correction_set(detection_context_t *c, uint16_t mode1, uint16_t mode2, 
         return 0;                                           \
     }
 
-#define ANGLE_OK(v)  accepted(v, 0.0f, DSP_CORRECTION_ANGLE_MAX)
-#define HEIGHT_OK(v) accepted(v, 0.0f, DSP_CORRECTION_HEIGHT_MAX)
-
 CORRECTION_SETTER(correction_set_mode1, uint16_t, value <= 2, c->corrections.mode1 = value)
 CORRECTION_SETTER(correction_set_mode2, uint16_t, value <= 2, c->corrections.mode2 = value)
-CORRECTION_SETTER(correction_set_angle1, float32_t, ANGLE_OK(value), c->corrections.angle1 = value)
-CORRECTION_SETTER(correction_set_angle2, float32_t, ANGLE_OK(value),
+CORRECTION_SETTER(correction_set_angle1, float32_t, angle_ok(value), c->corrections.angle1 = value)
+CORRECTION_SETTER(correction_set_angle2, float32_t, angle_ok(value),
                   (c->corrections.angle2 = value, c->corrections.factor2 = factor_of(value)))
-CORRECTION_SETTER(correction_set_height1, float32_t, HEIGHT_OK(value), c->corrections.height1 = value)
-CORRECTION_SETTER(correction_set_height2, float32_t, HEIGHT_OK(value), c->corrections.height2 = value)
+CORRECTION_SETTER(correction_set_height1, float32_t, height_ok(value), c->corrections.height1 = value)
+CORRECTION_SETTER(correction_set_height2, float32_t, height_ok(value), c->corrections.height2 = value)
 
 sint32_t correction_apply(const detection_context_t *c, float32_t range, float32_t *velocity, int with_group2)
 {

@@ -211,35 +211,26 @@ sint32_t power_spectrum_real(const iqSample_t *input, float32_t *output, uint32_
     return power_spectrum(input, output, count);
 }
 
-sint32_t fft_shift_real(const float32_t *source, float32_t *destination, uint16_t count)
-{
-    if (!source || !destination)
-        return 1;
-    const uint16_t half = (uint16_t)(count / 2);
-    for (uint16_t k = 0; k < half; ++k) {
-        const float32_t low = source[k], high = source[half + k];
-        destination[k] = high;
-        destination[half + k] = low;
+/* One body for both element types; pairs are read before either is written,
+ * so the shift may run in place. */
+#define DSP_DEFINE_FFT_SHIFT(name, type)                                   \
+    sint32_t name(const type *source, type *destination, uint16_t count)   \
+    {                                                                      \
+        if (!source || !destination)                                       \
+            return 1;                                                      \
+        const uint16_t half = (uint16_t)(count / 2);                       \
+        for (uint16_t k = 0; k < half; ++k) {                              \
+            const type low = source[k], high = source[half + k];           \
+            destination[k] = high;                                         \
+            destination[half + k] = low;                                   \
+        }                                                                  \
+        if (count & 1u)                                                    \
+            destination[count - 1] = source[count - 1];                    \
+        return 0;                                                          \
     }
-    if (count & 1u)
-        destination[count - 1] = source[count - 1];
-    return 0;
-}
 
-sint32_t fft_shift_complex(const iqSample_t *source, iqSample_t *destination, uint16_t count)
-{
-    if (!source || !destination)
-        return 1;
-    const uint16_t half = (uint16_t)(count / 2);
-    for (uint16_t k = 0; k < half; ++k) {
-        const iqSample_t low = source[k], high = source[half + k];
-        destination[k] = high;
-        destination[half + k] = low;
-    }
-    if (count & 1u)
-        destination[count - 1] = source[count - 1];
-    return 0;
-}
+DSP_DEFINE_FFT_SHIFT(fft_shift_real, float32_t)
+DSP_DEFINE_FFT_SHIFT(fft_shift_complex, iqSample_t)
 
 sint32_t swap_float(float32_t *a, float32_t *b)
 {

@@ -103,15 +103,12 @@ sint32_t Pexa2310_exit(signal_processing_handle_t *h)
 {
     if (!h)
         return Pexa2310_ERROR_MEMORY;
-    if (h->detection)
-        detection_destroy(&h->detection);
-    if (h->fir)
-        fir_destroy(&h->fir);
-    if (h->fft)
-        fft_complex_destroy(&h->fft);
+    /* each release does nothing for an absent object */
+    detection_destroy(&h->detection);
+    fir_destroy(&h->fir);
+    fft_complex_destroy(&h->fft);
     for (uint32_t k = 0; k < Pexa2310_DSP_ALPHA_FILTERS; ++k)
-        if (h->alpha_filters[k])
-            alpha_filter_destroy(&h->alpha_filters[k]);
+        alpha_filter_destroy(&h->alpha_filters[k]);
     return Pexa2310_OK;
 }
 
@@ -511,8 +508,6 @@ sint32_t Pexa2310_setDetectionDirection(signal_processing_handle_t *h, uint32_t 
 {
     if (!h)
         return Pexa2310_ERROR_MEMORY;
-    if (direction > 1)
-        return Pexa2310_ERROR_PARAMETER;
     return detection_set_direction(h->detection, direction) == 0 ? Pexa2310_OK : Pexa2310_ERROR_PARAMETER;
 }
 
