@@ -14,6 +14,7 @@
 #include "aboutdialog.h"
 #include "connectionfailurebox.h"
 #include "comport_dialog.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -47,21 +48,6 @@ QString describe(quint8 fc, const QByteArray &data)
     if (data.size() > 2)
         text += ' ' + QString::fromLatin1(data.mid(2).toHex().toUpper());
     return text;
-}
-
-Pexa2310_streamingState_t processingState(W *w)
-{
-    Pexa2310_streamingState_t state = Pexa2310_STREAMING_TARGETLIST_UNFILTERED;
-    A::processing(w)->getState(state);
-    return state;
-}
-
-QStringList tabTexts(W *w)
-{
-    QStringList out;
-    for (int i = 0; i < A::ui(w)->tabWidget->count(); ++i)
-        out << A::ui(w)->tabWidget->tabText(i);
-    return out;
 }
 
 // Message boxes answered as the script says, with a look at the window at
@@ -114,12 +100,7 @@ class tst_mainwindowconnection : public QObject
         QCoreApplication::processEvents();
     }
 
-    QList<QAction *> channelActions()
-    {
-        return {ui()->actionUse_channel_1, ui()->actionUse_channel_2, ui()->actionUse_channel_3,
-                ui()->actionUse_channel_4, ui()->actionUse_channel_5, ui()->actionUse_channel_6,
-                ui()->actionUse_channel_7, ui()->actionUse_channel_8};
-    }
+    QList<QAction *> channelActions() { return ::channelActions(w()); }
 
 private slots:
     void initTestCase()

@@ -13,6 +13,7 @@
 
 #include "aboutdialog.h"
 #include "connectionfailurebox.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -63,13 +64,6 @@ private:
     void note(const QString &what) { m_log->append(QString::number(outputNumber()) + ' ' + what); }
     QStringList *m_log;
 };
-
-Pexa2310_streamingState_t processingState(W *w)
-{
-    Pexa2310_streamingState_t state = Pexa2310_STREAMING_TARGETLIST_UNFILTERED;
-    A::processing(w)->getState(state);
-    return state;
-}
 
 // "D3 0004 0002": FC, sub-code and data of an SD2 request frame.
 QString describeFrame(const QByteArray &frame)
