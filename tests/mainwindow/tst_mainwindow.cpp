@@ -25,7 +25,6 @@
 #include "guisettings.h"
 #include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
-#include "metamethodrows.h"
 #include "outputconfiguration.h"
 #include "pexa2310_distancetab.h"
 #include "pexa2310_errorlog.h"
