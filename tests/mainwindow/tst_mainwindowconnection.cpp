@@ -39,17 +39,6 @@ using W = Pexa2310_main;
 constexpr quint8 kAddress = 128;
 constexpr int kConnectMs = 10000;
 
-// "D3 0004 0001": FC, sub-code and the further data of a frame.
-QString describe(quint8 fc, const QByteArray &data)
-{
-    QString text = QString::number(fc, 16).toUpper();
-    if (data.size() >= 2)
-        text += ' ' + QString::fromLatin1(data.left(2).toHex().toUpper());
-    if (data.size() > 2)
-        text += ' ' + QString::fromLatin1(data.mid(2).toHex().toUpper());
-    return text;
-}
-
 // Message boxes answered as the script says, with a look at the window at
 // the moment each one is shown.
 class WatchingDialogs : public ScriptedDialogs
@@ -87,7 +76,7 @@ class tst_mainwindowconnection : public QObject
         QStringList out;
         for (const SimRequestRecord &r : m_sensor->requests()) {
             if (!fc || r.frame.fc == fc)
-                out << describe(r.frame.fc, r.frame.data);
+                out << describeRequest(r.frame.fc, r.frame.data);
         }
         return out;
     }

@@ -70,13 +70,7 @@ QString describeFrame(const QByteArray &frame)
 {
     if (frame.size() < 9)
         return QStringLiteral("short frame");
-    const QByteArray data = frame.mid(7, frame.size() - 9);
-    QString text = QString::number(quint8(frame.at(6)), 16).toUpper();
-    if (data.size() >= 2)
-        text += ' ' + QString::fromLatin1(data.left(2).toHex().toUpper());
-    if (data.size() > 2)
-        text += ' ' + QString::fromLatin1(data.mid(2).toHex().toUpper());
-    return text;
+    return describeRequest(quint8(frame.at(6)), frame.mid(7, frame.size() - 9));
 }
 
 QStringList all(const QString &what, int views = 3)

@@ -1,6 +1,6 @@
 // Small looks into the main window shared by its tests: the processing
-// object's state, the tab texts, the channel actions, and the rows of a
-// connection table. GUI thread only.
+// object's state, the tab texts, the channel actions, the rows of a
+// connection table, and the text of a request it sent. GUI thread only.
 #ifndef MAINWINDOWPROBES_H
 #define MAINWINDOWPROBES_H
 
@@ -51,6 +51,17 @@ void addConnectionRows(const ConnectionRow (&rows)[N])
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < N; ++i)
         QTest::newRow(qPrintable(QString::number(i + 1) + ": " + rows[i].name)) << int(i);
+}
+
+// "D3 0004 0001": FC, sub-code and the further data of a request frame.
+inline QString describeRequest(quint8 fc, const QByteArray &data)
+{
+    QString text = QString::number(fc, 16).toUpper();
+    if (data.size() >= 2)
+        text += ' ' + QString::fromLatin1(data.left(2).toHex().toUpper());
+    if (data.size() > 2)
+        text += ' ' + QString::fromLatin1(data.mid(2).toHex().toUpper());
+    return text;
 }
 
 #endif // MAINWINDOWPROBES_H
