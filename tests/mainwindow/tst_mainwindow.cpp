@@ -11,7 +11,6 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -24,8 +23,8 @@
 #include "detectionenginnering.h"
 #include "fill_level.h"
 #include "guisettings.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
-#include "metamethodrows.h"
 #include "outputconfiguration.h"
 #include "pexa2310_distancetab.h"
 #include "pexa2310_errorlog.h"
@@ -47,20 +46,6 @@ using W = Pexa2310_main;
 using Protocol = Pexa2310_RS232_Read;
 using Processing = Pexa2310_Thread_Processing;
 using Detection = DetectionConfiguration;
-
-Pexa2310_streamingState_t processingState(W *w)
-{
-    Pexa2310_streamingState_t state = Pexa2310_STREAMING_TARGETLIST_UNFILTERED;
-    A::processing(w)->getState(state);
-    return state;
-}
-
-// One row of the constructor's connection table: true when the connection
-// existed (QObject::disconnect of exactly that pair).
-struct ConnectionRow {
-    const char *name;
-    std::function<bool(W *)> disconnect;
-};
 
 #define ROW(sender, signal, receiver, ...)                                                      \
     ConnectionRow{#sender " " #signal " -> " #receiver " " #__VA_ARGS__,                       \
@@ -492,9 +477,7 @@ private slots:
     // Last: it takes the window's connections apart.
     void connectionTable_data()
     {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(connectionRows)); ++i)
-            QTest::newRow(qPrintable(QString::number(i + 1) + ": " + connectionRows[i].name)) << i;
+        addConnectionRows(connectionRows);
     }
 
     void connectionTable()

@@ -14,6 +14,7 @@
 #include "aboutdialog.h"
 #include "connectionfailurebox.h"
 #include "comport_dialog.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -37,32 +38,6 @@ using W = Pexa2310_main;
 
 constexpr quint8 kAddress = 128;
 constexpr int kConnectMs = 10000;
-
-// "D3 0004 0001": FC, sub-code and the further data of a frame.
-QString describe(quint8 fc, const QByteArray &data)
-{
-    QString text = QString::number(fc, 16).toUpper();
-    if (data.size() >= 2)
-        text += ' ' + QString::fromLatin1(data.left(2).toHex().toUpper());
-    if (data.size() > 2)
-        text += ' ' + QString::fromLatin1(data.mid(2).toHex().toUpper());
-    return text;
-}
-
-Pexa2310_streamingState_t processingState(W *w)
-{
-    Pexa2310_streamingState_t state = Pexa2310_STREAMING_TARGETLIST_UNFILTERED;
-    A::processing(w)->getState(state);
-    return state;
-}
-
-QStringList tabTexts(W *w)
-{
-    QStringList out;
-    for (int i = 0; i < A::ui(w)->tabWidget->count(); ++i)
-        out << A::ui(w)->tabWidget->tabText(i);
-    return out;
-}
 
 // Message boxes answered as the script says, with a look at the window at
 // the moment each one is shown.
@@ -101,7 +76,7 @@ class tst_mainwindowconnection : public QObject
         QStringList out;
         for (const SimRequestRecord &r : m_sensor->requests()) {
             if (!fc || r.frame.fc == fc)
-                out << describe(r.frame.fc, r.frame.data);
+                out << describeRequest(r.frame.fc, r.frame.data);
         }
         return out;
     }
@@ -114,12 +89,7 @@ class tst_mainwindowconnection : public QObject
         QCoreApplication::processEvents();
     }
 
-    QList<QAction *> channelActions()
-    {
-        return {ui()->actionUse_channel_1, ui()->actionUse_channel_2, ui()->actionUse_channel_3,
-                ui()->actionUse_channel_4, ui()->actionUse_channel_5, ui()->actionUse_channel_6,
-                ui()->actionUse_channel_7, ui()->actionUse_channel_8};
-    }
+    QList<QAction *> channelActions() { return ::channelActions(w()); }
 
 private slots:
     void initTestCase()

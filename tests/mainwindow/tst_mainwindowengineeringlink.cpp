@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -21,6 +20,7 @@
 #include "correctiondialog.h"
 #include "firmwareupdate.h"
 #include "linktestaccess.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "outputconfiguration.h"
 #include "pexa2310_engineeringcommands.h"
@@ -54,11 +54,6 @@ QStringList requestTexts(const QList<SimRequestRecord> &log)
         out << requestText(r);
     return out;
 }
-
-struct ConnectionRow {
-    const char *name;
-    std::function<bool(W *)> disconnect;
-};
 
 #define ROW(signal, receiver, slot)                                                                  \
     ConnectionRow{#signal " -> " #slot, [](W *w) {                                                   \
@@ -282,9 +277,7 @@ private slots:
 
     void engineeringWindowConnections_data()
     {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(engineeringRows)); ++i)
-            QTest::newRow(qPrintable(QString::number(i + 1) + ": " + engineeringRows[i].name)) << i;
+        addConnectionRows(engineeringRows);
     }
 
     void engineeringWindowConnections()

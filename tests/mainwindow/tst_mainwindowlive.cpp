@@ -13,6 +13,7 @@
 
 #include "aboutdialog.h"
 #include "connectionfailurebox.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -64,25 +65,12 @@ private:
     QStringList *m_log;
 };
 
-Pexa2310_streamingState_t processingState(W *w)
-{
-    Pexa2310_streamingState_t state = Pexa2310_STREAMING_TARGETLIST_UNFILTERED;
-    A::processing(w)->getState(state);
-    return state;
-}
-
 // "D3 0004 0002": FC, sub-code and data of an SD2 request frame.
 QString describeFrame(const QByteArray &frame)
 {
     if (frame.size() < 9)
         return QStringLiteral("short frame");
-    const QByteArray data = frame.mid(7, frame.size() - 9);
-    QString text = QString::number(quint8(frame.at(6)), 16).toUpper();
-    if (data.size() >= 2)
-        text += ' ' + QString::fromLatin1(data.left(2).toHex().toUpper());
-    if (data.size() > 2)
-        text += ' ' + QString::fromLatin1(data.mid(2).toHex().toUpper());
-    return text;
+    return describeRequest(quint8(frame.at(6)), frame.mid(7, frame.size() - 9));
 }
 
 QStringList all(const QString &what, int views = 3)

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "comport_dialog.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_playback.h"
 #include "pexa2310_recording.h"
@@ -58,13 +59,6 @@ int tabIndex(W *w, const QString &text)
         if (tabs->tabText(i) == text)
             return i;
     return -1;
-}
-
-Pexa2310_streamingState_t processingState(W *w)
-{
-    Pexa2310_streamingState_t state = Pexa2310_STREAMING_TARGETLIST_UNFILTERED;
-    A::processing(w)->getState(state);
-    return state;
 }
 
 struct Buttons {

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include <cstring>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "detectionconfiguration.h"
 #include "fill_level.h"
 #include "guisettings.h"
+#include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
@@ -48,22 +48,6 @@ const QStringList tabMapTexts = {
     "Output 1", "Output 2", "Output 3", "Detection", "Raw Signals", "Histogramm", "Beam Configuration",
     "LCD Display", "Speed Measurement", "Fill Level", "Distance", "History",
 };
-
-QStringList tabTexts(W *w)
-{
-    QStringList texts;
-    QTabWidget *tabs = A::ui(w)->tabWidget;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
-
-QList<QAction *> channelActions(W *w)
-{
-    Ui_Pexa2310_main *ui = A::ui(w);
-    return {ui->actionUse_channel_1, ui->actionUse_channel_2, ui->actionUse_channel_3, ui->actionUse_channel_4,
-            ui->actionUse_channel_5, ui->actionUse_channel_6, ui->actionUse_channel_7, ui->actionUse_channel_8};
-}
 
 QList<QAction *> menuActions(W *w)
 {
