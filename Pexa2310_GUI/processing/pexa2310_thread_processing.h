@@ -187,6 +187,7 @@ private:
     void processRawSignal(const streamingRawIQ_t *record);
     void processRawSignalKind02(const streamingRawIQ_t *record);
     void processRawSignalKind36(const streamingRawIQ_t *record);
+    void runLibrary(const streamingRawIQ_t *record, bool multi);
     void fillLibraryResults(const streamingRawIQ_t *record, bool kind36);
     void fillOutputLists(bool withFlags, int flaggedSlots);
     void applySensorTargetList();
