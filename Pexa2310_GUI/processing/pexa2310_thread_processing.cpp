@@ -125,7 +125,7 @@ void Pexa2310_Thread_Processing::stop()
 void Pexa2310_Thread_Processing::setState(Pexa2310_streamingState_t state)
 {
     std::lock_guard<std::mutex> locker(m_stateLock);
-    m_state.store(int(state));
+    m_state = state;
 }
 
 void Pexa2310_Thread_Processing::getState(Pexa2310_streamingState_t &State)
@@ -136,7 +136,7 @@ void Pexa2310_Thread_Processing::getState(Pexa2310_streamingState_t &State)
 Pexa2310_streamingState_t Pexa2310_Thread_Processing::currentState()
 {
     std::lock_guard<std::mutex> locker(m_stateLock);
-    return Pexa2310_streamingState_t(m_state.load());
+    return m_state;
 }
 
 void Pexa2310_Thread_Processing::setRecordingActive(bool active)

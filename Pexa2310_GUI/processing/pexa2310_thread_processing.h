@@ -216,7 +216,7 @@ private:
     // channels, so the raw copy in the processed record stays as received.
     std::unique_ptr<iqSample_t[]> m_channelScratch;   // 2 x 2048 samples
     iqSample_t *m_channelTable[3] = {nullptr, nullptr, nullptr};
-    std::atomic<int> m_state{Pexa2310_STREAMING_OFF};
+    Pexa2310_streamingState_t m_state = Pexa2310_STREAMING_OFF;   // state lock
     std::unique_ptr<processedData_t> m_processed;
 
     // --- library and processing parameters (parameter lock) -------------------
