@@ -176,7 +176,8 @@ private:
     void clearRs232Ring();
     // Reads exactly length bytes; false (message logged) for fewer.
     bool readPayload(void *destination, quint32 length, const char *message);
-    bool readPayloadOrClear(void *destination, quint32 length, quint64 backlog, const char *message);
+    bool readPayloadOrClear(void *destination, quint32 length, quint64 backlog, const char *message,
+                            const char *backlogMessage = nullptr);
     void passExitFence();
     void takeRecord();
     bool handleRecord(quint32 type);
