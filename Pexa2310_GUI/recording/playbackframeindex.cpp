@@ -31,6 +31,7 @@ Tag tagOf(const QStringRef &name)
     return Tag::Other;
 }
 
+// The attribute of a header element; nullptr for the elements that are none.
 const char *headerAttribute(Tag tag)
 {
     switch (tag) {
@@ -61,8 +62,7 @@ PlaybackFrameIndex::~PlaybackFrameIndex() = default;
 
 bool PlaybackFrameIndex::isHeader(int element) const
 {
-    const Tag t = m_elements.at(element).tag;
-    return t == Tag::ProductInformation || t == Tag::Channel || t == Tag::ThresholdAlpha;
+    return headerAttribute(m_elements.at(element).tag) != nullptr;
 }
 
 void PlaybackFrameIndex::clear()
