@@ -125,7 +125,7 @@ void Pexa2310_Thread_Processing::stop()
 void Pexa2310_Thread_Processing::setState(Pexa2310_streamingState_t state)
 {
     std::lock_guard<std::mutex> locker(m_stateLock);
-    m_state.store(int(state));
+    m_state = state;
 }
 
 void Pexa2310_Thread_Processing::getState(Pexa2310_streamingState_t &State)
@@ -136,7 +136,7 @@ void Pexa2310_Thread_Processing::getState(Pexa2310_streamingState_t &State)
 Pexa2310_streamingState_t Pexa2310_Thread_Processing::currentState()
 {
     std::lock_guard<std::mutex> locker(m_stateLock);
-    return Pexa2310_streamingState_t(m_state.load());
+    return m_state;
 }
 
 void Pexa2310_Thread_Processing::setRecordingActive(bool active)
@@ -298,11 +298,12 @@ bool Pexa2310_Thread_Processing::readPayload(void *destination, quint32 length, 
 
 // The payload, unless more than backlog bytes wait (the record is dropped
 // with the whole ring) or it cannot be read whole (the ring is cleared too).
+// backlogMessage, when given, is logged for the first case instead of message.
 bool Pexa2310_Thread_Processing::readPayloadOrClear(void *destination, quint32 length, quint64 backlog,
-                                                    const char *message)
+                                                    const char *message, const char *backlogMessage)
 {
     if (m_rs232Ring->bytesStored() > backlog) {
-        qCDebug(lcProcessing) << message;
+        qCDebug(lcProcessing) << (backlogMessage ? backlogMessage : message);
         clearRs232Ring();
         return false;
     }
@@ -341,16 +342,10 @@ bool Pexa2310_Thread_Processing::handleRecord(quint32 type)
     case Pexa2310_STREAMING_TARGETLIST_OUTPUT3: {
         p.recordType = type;
         m_targetBuffer->recordType = type;
-        if (m_rs232Ring->bytesStored() > kTargetBacklog) {
-            clearRs232Ring();
-            qCDebug(lcProcessing) << "streaming state target list : cleaning ringbuffer";
+        if (!readPayloadOrClear(&m_targetBuffer->payload, kTargetPayload, kTargetBacklog,
+                                "Reading Error pRingBuffer_RS232: filtered target list",
+                                "streaming state target list : cleaning ringbuffer"))
             return false;
-        }
-        if (!readPayload(&m_targetBuffer->payload, kTargetPayload,
-                         "Reading Error pRingBuffer_RS232: filtered target list")) {
-            clearRs232Ring();
-            return false;
-        }
         const targetListPayload_t &payload = m_targetBuffer->payload;
         p.targetListPayload = payload;
         p.flagWord = payload.noTargetsFlag;

@@ -176,7 +176,8 @@ private:
     void clearRs232Ring();
     // Reads exactly length bytes; false (message logged) for fewer.
     bool readPayload(void *destination, quint32 length, const char *message);
-    bool readPayloadOrClear(void *destination, quint32 length, quint64 backlog, const char *message);
+    bool readPayloadOrClear(void *destination, quint32 length, quint64 backlog, const char *message,
+                            const char *backlogMessage = nullptr);
     void passExitFence();
     void takeRecord();
     bool handleRecord(quint32 type);
@@ -187,6 +188,7 @@ private:
     void processRawSignal(const streamingRawIQ_t *record);
     void processRawSignalKind02(const streamingRawIQ_t *record);
     void processRawSignalKind36(const streamingRawIQ_t *record);
+    void runLibrary(const streamingRawIQ_t *record, bool multi);
     void fillLibraryResults(const streamingRawIQ_t *record, bool kind36);
     void fillOutputLists(bool withFlags, int flaggedSlots);
     void applySensorTargetList();
@@ -215,7 +217,7 @@ private:
     // channels, so the raw copy in the processed record stays as received.
     std::unique_ptr<iqSample_t[]> m_channelScratch;   // 2 x 2048 samples
     iqSample_t *m_channelTable[3] = {nullptr, nullptr, nullptr};
-    std::atomic<int> m_state{Pexa2310_STREAMING_OFF};
+    Pexa2310_streamingState_t m_state = Pexa2310_STREAMING_OFF;   // state lock
     std::unique_ptr<processedData_t> m_processed;
 
     // --- library and processing parameters (parameter lock) -------------------

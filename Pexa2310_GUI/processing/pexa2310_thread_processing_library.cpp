@@ -464,32 +464,29 @@ void Pexa2310_Thread_Processing::processRawSignal(const streamingRawIQ_t *record
 
 void Pexa2310_Thread_Processing::processRawSignalKind02(const streamingRawIQ_t *record)
 {
+    runLibrary(record, m_recordProduct == Pexa_2440);
+    fillLibraryResults(record, false);
+}
+
+void Pexa2310_Thread_Processing::processRawSignalKind36(const streamingRawIQ_t *record)
+{
+    runLibrary(record, false);
+    fillLibraryResults(record, true);
+}
+
+// multi: the multi-buffer variants (product 2440 with kinds 0 and 2).
+void Pexa2310_Thread_Processing::runLibrary(const streamingRawIQ_t *record, bool multi)
+{
     // The library works in place: give it copies, keep the record as received.
     for (uint32_t c = 0; c < m_channelsInUse; ++c)
         std::memcpy(m_channelTable[c], record->channel[c], sizeof(iqSample_t) * m_fftLength);
 
-    const bool multi = m_recordProduct == Pexa_2440;
     sint32_t rc = multi ? Pexa2310_signalProcessingMulti(m_library) : Pexa2310_signalProcessing(m_library);
     if (rc != Pexa2310_OK)
         qCCritical(lcProcessing) << "Pexa2310_signalProcessing Errorcode:" << rc;
     rc = multi ? Pexa2310_build_target_list_multi(m_library) : Pexa2310_build_target_list(m_library);
     if (rc != Pexa2310_OK)
         qCCritical(lcProcessing) << "Pexa2310Pexa2310_build_target_list:" << rc;
-    fillLibraryResults(record, false);
-}
-
-void Pexa2310_Thread_Processing::processRawSignalKind36(const streamingRawIQ_t *record)
-{
-    for (uint32_t c = 0; c < m_channelsInUse; ++c)
-        std::memcpy(m_channelTable[c], record->channel[c], sizeof(iqSample_t) * m_fftLength);
-
-    sint32_t rc = Pexa2310_signalProcessing(m_library);
-    if (rc != Pexa2310_OK)
-        qCCritical(lcProcessing) << "Pexa2310_signalProcessing Errorcode:" << rc;
-    rc = Pexa2310_build_target_list(m_library);
-    if (rc != Pexa2310_OK)
-        qCCritical(lcProcessing) << "Pexa2310Pexa2310_build_target_list:" << rc;
-    fillLibraryResults(record, true);
 }
 
 void Pexa2310_Thread_Processing::fillLibraryResults(const streamingRawIQ_t *record, bool kind36)

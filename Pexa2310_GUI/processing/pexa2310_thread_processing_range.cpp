@@ -78,10 +78,10 @@ void Pexa2310_Thread_Processing::slotActivateLogging(bool activate, uint32_it Lo
         // Relative: the working folder itself (an absolute name built from a
         // working folder that has gone would land in the root folder).
         m_logFile.setFileName(name);
-        if (m_logFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly)) {
-            m_logStream.setDevice(&m_logFile);
+        // The stream keeps its device from the constructor: setting it again
+        // would put its codec back to the locale's instead of UTF-8.
+        if (m_logFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly))
             return;
-        }
         if (!m_logFile.exists())
             break;
     }

@@ -317,10 +317,8 @@ bool Pexa2310_playBack::writeFrameToRingBuffer()
         setFieldAt<quint32>(full, 0, number);
         std::memcpy(full.data() + 4, record.constData(), 608);
         record = full;
-    } else if (!((tag == Tag::DetectionData && record.size() == STREAMING_RECORD_DETECTION_SIZE)
-                 || (tag == Tag::TargetList && record.size() == STREAMING_RECORD_TARGETLIST_SIZE)
-                 || (tag == Tag::RangeList && record.size() == STREAMING_RECORD_RANGELIST_SIZE))) {
-        return false;
+    } else if (record.isEmpty()) {
+        return false;   // not played: the index keeps only the lengths of its tag that playback knows
     }
     if (!plausible(record)) {
         qCDebug(lcRecording) << "Playback --> record type or count out of range";

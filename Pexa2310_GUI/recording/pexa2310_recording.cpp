@@ -303,12 +303,7 @@ void Pexa2310_recording::writeIntElement(QString element, QString attribute, int
 void Pexa2310_recording::writeIntDoubleElement(QString element, QString attribute, int value, QString attribute2,
                                                double value2)
 {
-    if (!m_writer.device())
-        return;
-    m_writer.writeEmptyElement(element);
-    m_writer.writeAttribute(attribute, QString::number(value));
-    if (!attribute2.isEmpty())
-        m_writer.writeAttribute(attribute2, QString::number(value2, 'g', 6));
+    writeIntElement(element, attribute, value, attribute2, QString::number(value2, 'g', 6));
 }
 
 void Pexa2310_recording::writeDoubleElement(QString element, QString attribute, double value)

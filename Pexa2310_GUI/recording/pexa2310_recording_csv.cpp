@@ -31,19 +31,13 @@ static void appendRow(const QString &name, Header header, const QString &row)
 {
     if (name.isEmpty())
         return;
-    QFile file(name);
-    if (!Pexa2310_recording::fileExists(name)) {
-        if (file.open(QIODevice::Append | QIODevice::Text)) {
-            file.write(header().toUtf8());
-            file.flush();
-        }
-        file.close();
-    }
-    if (file.open(QIODevice::Append | QIODevice::Text)) {
-        file.write(row.toUtf8());
-        file.flush();
-    }
-    file.close();
+    const bool isNew = !Pexa2310_recording::fileExists(name);
+    QFile file(name);   // closed (and so flushed) when it goes out of scope
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    if (isNew)
+        file.write(header().toUtf8());
+    file.write(row.toUtf8());
 }
 
 void Pexa2310_recording::writeRawIqCsv(const streamingRawIQ_t *recordA, const streamingRawIQ_t *recordB,

@@ -11,7 +11,17 @@
 namespace {
 // The engine's signalPlaybackError for "no log open, or not a valid log".
 constexpr uint EngineErrorNoLog = 4;
+
+void showPlaybackAborted(QWidget *window, const QString &reason)
+{
+    DialogMessage message;
+    message.icon = QMessageBox::Critical;
+    message.title = window->windowTitle();
+    message.text = QStringLiteral("Playback aborted");
+    message.informativeText = reason;
+    DialogSeam::message(window, message, QMessageBox::NoButton);
 }
+} // namespace
 
 PlayBackDialog::PlayBackDialog(QWidget *parent)
     : QWidget(parent), ui(new Ui::PlayBackDialog)
@@ -40,12 +50,7 @@ void PlayBackDialog::on_pushButtonOpenFile_clicked()
         show();
         return;
     }
-    DialogMessage message;
-    message.icon = QMessageBox::Critical;
-    message.title = windowTitle();
-    message.text = QStringLiteral("Playback aborted");
-    message.informativeText = QStringLiteral("No valid file");
-    DialogSeam::message(this, message, QMessageBox::NoButton);
+    showPlaybackAborted(this, QStringLiteral("No valid file"));
 }
 
 void PlayBackDialog::on_pushButtonPlayPause_clicked()
@@ -86,12 +91,7 @@ void PlayBackDialog::slotPlaybackError(uint error)
     m_fileHandedOver = false;
     const QString shown = ui->lineEditFileName->text();
     ui->lineEditFileName->clear();
-    DialogMessage message;
-    message.icon = QMessageBox::Critical;
-    message.title = windowTitle();
-    message.text = QStringLiteral("Playback aborted");
-    message.informativeText = QStringLiteral("%1 is not a valid recording log").arg(shown);
-    DialogSeam::message(this, message, QMessageBox::NoButton);
+    showPlaybackAborted(this, QStringLiteral("%1 is not a valid recording log").arg(shown));
 }
 
 void PlayBackDialog::slotPlaybackErrorOpenFile() {}

@@ -1,5 +1,7 @@
 #include "playbackframeindex.h"
 
+#include "pexa2310_types.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,7 @@ Tag tagOf(const QStringRef &name)
     return Tag::Other;
 }
 
+// The attribute of a header element; nullptr for the elements that are none.
 const char *headerAttribute(Tag tag)
 {
     switch (tag) {
@@ -39,14 +42,15 @@ const char *headerAttribute(Tag tag)
     }
 }
 
-// The decoded lengths that playback turns into records, per tag.
+// The decoded lengths that playback turns into records, per tag (16384 and
+// 608: the earlier formats without the type word).
 bool playableLength(Tag tag, int length)
 {
     switch (tag) {
-    case Tag::RawData: return length == 65552 || length == 16384;
-    case Tag::DetectionData: return length == 8208;
-    case Tag::TargetList: return length == 612 || length == 608;
-    case Tag::RangeList: return length == 40;
+    case Tag::RawData: return length == STREAMING_RECORD_RAW_SIZE || length == 16384;
+    case Tag::DetectionData: return length == STREAMING_RECORD_DETECTION_SIZE;
+    case Tag::TargetList: return length == STREAMING_RECORD_TARGETLIST_SIZE || length == 608;
+    case Tag::RangeList: return length == STREAMING_RECORD_RANGELIST_SIZE;
     default: return false;
     }
 }
@@ -58,8 +62,7 @@ PlaybackFrameIndex::~PlaybackFrameIndex() = default;
 
 bool PlaybackFrameIndex::isHeader(int element) const
 {
-    const Tag t = m_elements.at(element).tag;
-    return t == Tag::ProductInformation || t == Tag::Channel || t == Tag::ThresholdAlpha;
+    return headerAttribute(m_elements.at(element).tag) != nullptr;
 }
 
 void PlaybackFrameIndex::clear()

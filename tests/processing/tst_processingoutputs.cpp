@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -67,6 +68,7 @@ private slots:
     void logPeriod_data();
     void logPeriod();
     void logLineIsExact();
+    void logIsUtf8WhateverTheLocale();
     void twoActivationsInOneSecondKeepBothLogs();
     void logOffWritesNothing();
     void unopenableLogIsReported();
@@ -178,6 +180,20 @@ void TestProcessingOutputs::logLineIsExact()
 
     QCOMPARE(logFiles(), QStringList{QStringLiteral("2024-03-05_06-07-08_Pexa-2340_logging.csv")});
     QCOMPARE(readFile(logFiles().first()), QByteArray("2024.03.05 06:07:08:009;1234.50;mm;21;\xC2\xB0" "C\n"));
+}
+
+void TestProcessingOutputs::logIsUtf8WhateverTheLocale()
+{
+    QTextCodec *const previous = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    f.thread->setState(Pexa2310_STREAMING_RANGE_LIST);
+    f.thread->slotActivateLogging(true, 0);
+    sendRange(rangeValues(0, 0, 1234.5f, 21.4f));
+    f.thread->slotActivateLogging(false, 0);
+    QTextCodec::setCodecForLocale(previous);
+
+    QCOMPARE(logFiles().size(), 1);
+    QVERIFY(readFile(logFiles().first()).endsWith(";21;\xC2\xB0" "C\n"));
 }
 
 void TestProcessingOutputs::twoActivationsInOneSecondKeepBothLogs()
