@@ -22,10 +22,6 @@ constexpr int ErrorBufferReplyLength = 370; // SD3: header, time, 36 entries, FC
 constexpr int ErrorEntrySize = 10;
 constexpr int EepromTest = 9;
 
-// Values scaled as the tables give them: integer to float or double, then
-// divided or multiplied in double precision.
-float divided(double raw, double divisor) { return float(raw / divisor); }
-
 // Products whose potentiometer calibration reports the second channel.
 bool twoChannelPotis(qint32 sensorType, quint16 productCode)
 {
@@ -70,12 +66,9 @@ void Pexa2310_RS232_Read::acknowledge(const QByteArray &request)
 
 void Pexa2310_RS232_Read::decodeReply(const QByteArray &request, const QByteArray &reply)
 {
-    // The FCs match (the routing compared them): byte 6 of an SD2 reply,
-    // byte 3 of an SD3 reply.
-    const int fcAt = quint8(reply.at(0)) == Pexa2310Frame::SD2 ? 6 : 3;
-    if (reply.size() <= fcAt)
-        return;
-    const quint8 fc = quint8(reply.at(fcAt));
+    // The FCs match (the routing compared them); a reply too short to hold
+    // one reads 0 and is decoded by nothing.
+    const quint8 fc = Pexa2310Frame::functionCodeOf(reply);
     const ReplyData r(reply);
     switch (fc) {
     case Fc::RawData: case Fc::RawSignals: case Fc::DetectionData: case Fc::RangeList:
