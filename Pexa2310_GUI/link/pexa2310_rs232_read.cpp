@@ -403,16 +403,22 @@ void Pexa2310_RS232_Read::handleReply(const QByteArray &frame)
 
 // --- Link loss ---------------------------------------------------------------
 
-void Pexa2310_RS232_Read::linkLost()
+void Pexa2310_RS232_Read::endLink()
 {
-    clearCommandQueue();
+    clearCommandQueue();   // also stops the command timer
     m_commandQueue.resetFailures();
-    comPortConnected.store(false);
-    acquisitionRunning.store(false);
-    m_synchronised.store(false);
     // A closed port has no identification left to wait for.
     m_connectTimer->stop();
+    comPortConnected.store(false);
+    acquisitionRunning.store(false);
+    m_baudChangePending = false;
+    m_synchronised.store(false);
     closePort();
+}
+
+void Pexa2310_RS232_Read::linkLost()
+{
+    endLink();
     emit signalComPortConnected(false, true);
 }
 

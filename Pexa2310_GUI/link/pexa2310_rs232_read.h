@@ -648,7 +648,9 @@ private:
     void writeRecord(const void *record, quint32 size, const char *errorText);
     void emitNoiseStatistics();   // signalUpdateWechselleistung
 
-    // Link loss: queue cleared, flags cleared, port closed, reported once.
+    // The end of a link, by loss, close or reopen: queue cleared, flags
+    // cleared, port closed. Link loss also reports it, once.
+    void endLink();
     void linkLost();
     void onDeviceLost();
     void closePort();
