@@ -50,7 +50,7 @@ Pexa2310_RS232_Read::Pexa2310_RS232_Read(qRingBuffer *ringBuffer, QThread *seria
         qCWarning(lcProtocol) << "Error connecting readyRead";
     if (!connect(m_port, &SerialPortAdapter::dsrChanged, this, &Pexa2310_RS232_Read::slotDsrChanged))
         qCWarning(lcProtocol) << "Error connecting dsrChanged";
-    connect(m_port, &SerialPortAdapter::deviceLost, this, &Pexa2310_RS232_Read::onDeviceLost);
+    connect(m_port, &SerialPortAdapter::deviceLost, this, &Pexa2310_RS232_Read::linkLost);
 
     registerLinkMetaTypes();
 
@@ -192,11 +192,6 @@ void Pexa2310_RS232_Read::slotCommandTimeOut()
 
 // --- CommandQueue::Host ----------------------------------------------------
 
-bool Pexa2310_RS232_Read::writeCommand(const QByteArray &frame)
-{
-    return writeFrame(frame);
-}
-
 void Pexa2310_RS232_Read::commandFailed(const QByteArray &frame)
 {
     emit signalCommandFailed(frame);
@@ -214,7 +209,7 @@ void Pexa2310_RS232_Read::resetReceiver()
 
 // --- Write path --------------------------------------------------------------
 
-bool Pexa2310_RS232_Read::writeFrame(const QByteArray &frame)
+bool Pexa2310_RS232_Read::writeCommand(const QByteArray &frame)
 {
     if (!m_port || !m_port->isOpen())
         return false;
@@ -420,11 +415,6 @@ void Pexa2310_RS232_Read::linkLost()
 {
     endLink();
     emit signalComPortConnected(false, true);
-}
-
-void Pexa2310_RS232_Read::onDeviceLost()
-{
-    linkLost();
 }
 
 void Pexa2310_RS232_Read::closePort()
