@@ -3,19 +3,11 @@
 
 #include "linklogging.h"
 #include "pexa2310_frame.h"
+#include "pexa2310_types.h"
 
 #include <QDebug>
 
 #include <utility>
-
-namespace {
-constexpr quint8 FC_RAW_DATA = 0xDC;
-constexpr quint8 FC_DETECTION_DATA = 0xDD;
-constexpr quint8 FC_ERROR_BUFFER = 0xDE;
-constexpr quint8 FC_TARGET_LIST = 0xDA;
-constexpr quint8 FC_RAW_MULTI_CHANNEL = 0xE0;
-constexpr qint32 SENSOR_8650 = 8650;
-} // namespace
 
 ByteAssembler::ByteAssembler(FrameHandler onFrame, SensorType sensorType)
     : m_onFrame(std::move(onFrame)), m_sensorType(std::move(sensorType))
@@ -81,10 +73,10 @@ void ByteAssembler::receiveByte(quint8 byte)
             endTest = false;
             qint64 length = m_expected;
             switch (m_buffer[3]) {
-            case FC_RAW_DATA:
+            case Fc::RawData:
                 length = b4 * b5 * 48 + 8;
                 break;
-            case FC_DETECTION_DATA:
+            case Fc::DetectionData:
                 if (b4 == 0x80)
                     length = 8200;
                 else if (b4 & 0x80)
@@ -92,11 +84,11 @@ void ByteAssembler::receiveByte(quint8 byte)
                 else
                     length = b4 * 64 + 7;
                 break;
-            case FC_ERROR_BUFFER:
+            case Fc::ErrorBuffer:
                 length = 370;
                 break;
-            case FC_TARGET_LIST:
-                length = m_sensorType && m_sensorType() == SENSOR_8650 ? 218 : b5 * 14 + 8;
+            case Fc::TargetList:
+                length = m_sensorType && m_sensorType() == Pexa_8650 ? 218 : b5 * 14 + 8;
                 break;
             default:
                 break;
@@ -105,7 +97,7 @@ void ByteAssembler::receiveByte(quint8 byte)
                 return;
         } else if (offset == 6) {
             qint64 length = m_expected;
-            if (m_buffer[3] == FC_RAW_MULTI_CHANNEL)
+            if (m_buffer[3] == Fc::RawSignals)
                 length = b4 * b5 * 16 * qint64(m_buffer[6]) + 13;
             if (!setExpectedLength(length))
                 return;

@@ -30,7 +30,6 @@ public:
     void reset() { m_received = 0; m_expected = 0; }
 
     quint16 receivedLength() const { return m_received; }
-    quint16 expectedLength() const { return m_expected; }
 
 private:
     bool setExpectedLength(qint64 length);

@@ -196,10 +196,6 @@ const FixedName fixedNames[] = {
     {0xE0, "get RawSignals"},
 };
 
-constexpr quint8 FC_INFO_READ = 0xD6;
-constexpr quint8 FC_INFO_WRITE = 0xD7;
-constexpr quint8 FC_EEPROM = 0xDF;
-
 // Bytes a frame must hold for its row: FC at 6, the EEPROM operation at 7,
 // the 16-bit key at 7 and 8.
 constexpr int FC_LENGTH = 7;
@@ -245,14 +241,14 @@ QString commandName(const QByteArray &frame)
     if (const FixedName *fixed = findKey(fixedNames, functionCode))
         return text(fixed->name);
 
-    if (functionCode == FC_EEPROM) {
+    if (functionCode == Fc::Eeprom) {
         if (frame.size() < OPERATION_LENGTH)
             return unknownSubCode();
         const quint8 operation = quint8(frame.at(7));
         return operation < std::size(eepromNames) ? text(eepromNames[operation]) : unknownSubCode();
     }
 
-    const bool info = functionCode == FC_INFO_READ || functionCode == FC_INFO_WRITE;
+    const bool info = functionCode == Fc::InfoRead || functionCode == Fc::InfoWrite;
     const SubCodeTable *table = findKey(subCodeTables, functionCode);
     if (!info && !table)
         return QStringLiteral("Only commands are implemented up to now");
@@ -266,7 +262,7 @@ QString commandName(const QByteArray &frame)
             row = findKey(infoNames, key);
         if (!row)
             return unknownSubCode();
-        return text(functionCode == FC_INFO_READ ? row->read : row->write);
+        return text(functionCode == Fc::InfoRead ? row->read : row->write);
     }
     const SubCodeName *row = findKey(table->rows, table->count, key);
     return row ? text(row->name) : unknownSubCode();

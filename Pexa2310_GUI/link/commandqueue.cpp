@@ -4,6 +4,7 @@
 #include "commandname.h"
 #include "linkclock.h"
 #include "linklogging.h"
+#include "pexa2310_frame.h"
 
 #include <QDebug>
 #include <QString>
@@ -171,5 +172,5 @@ int CommandQueue::pendingCount() const
 
 bool CommandQueue::needsSettleTime(const QByteArray &frame)
 {
-    return frame.size() > 8 && quint8(frame.at(6)) == 0xD1 && quint8(frame.at(7)) == 0xE7;
+    return frame.size() > 8 && quint8(frame.at(6)) == Fc::Action && quint8(frame.at(7)) == 0xE7;
 }

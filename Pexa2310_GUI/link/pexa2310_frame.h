@@ -54,6 +54,38 @@ QByteArray bigEndian32(quint32 value);
 
 } // namespace Pexa2310Frame
 
+// The function codes of requests and replies, one list for the whole link.
+namespace Fc {
+constexpr quint8 Action = 0xD1;
+constexpr quint8 ValueRead = 0xD2;
+constexpr quint8 ValueWrite = 0xD3;
+constexpr quint8 ParameterRead = 0xD4;
+constexpr quint8 ParameterWrite = 0xD5;
+constexpr quint8 InfoRead = 0xD6;
+constexpr quint8 InfoWrite = 0xD7;
+constexpr quint8 ErrorBuffer = 0xDE;
+constexpr quint8 SensorInfo = 0xAF;
+constexpr quint8 Temperature = 0x61;
+constexpr quint8 InstallationAngle = 0xC9;
+constexpr quint8 SensorInitRead = 0x41;
+constexpr quint8 SensorInitWrite = 0x42;
+constexpr quint8 BaudRate = 0xAE;
+constexpr quint8 Reset = 0xBC;
+constexpr quint8 Eeprom = 0xDF;
+// The requests of the streaming poll loop.
+constexpr quint8 TargetList = 0xDA;
+constexpr quint8 RawData = 0xDC;            // single-channel, 12-bit packing
+constexpr quint8 DetectionData = 0xDD;
+constexpr quint8 RawSignals = 0xE0;         // multi-channel
+constexpr quint8 RangeList = 0xE1;
+constexpr quint8 BeamVelocity = 0xCA;
+constexpr quint8 BeamVelocityArray = 0xCB;
+constexpr quint8 BeamTargetArray = 0xCC;
+constexpr quint8 BeamFilteredTarget = 0xCD;
+// The sensor's error reply; as SD1 frame it refuses the command in flight.
+constexpr quint8 ErrorReply = 0xFD;
+} // namespace Fc
+
 // The 8-bit sum, modulo 256, of the bytes from first to last inclusive.
 // False, with sum set to 0, when last lies before first or a pointer is null.
 bool checksum(const quint8 *first, const quint8 *last, quint8 &sum);

@@ -19,9 +19,6 @@
 namespace {
 
 constexpr int ReopenPauseMs = 50;   // lets the sensor switch its rate
-constexpr quint8 FC_BAUD_RATE = 0xAE;
-constexpr quint8 FC_RAW_DATA = 0xDC;
-constexpr quint8 FC_ERROR_REPLY = 0xFD;
 
 using Pexa2310Frame::functionCodeOf;
 
@@ -53,7 +50,7 @@ Pexa2310_RS232_Read::Pexa2310_RS232_Read(qRingBuffer *ringBuffer, QThread *seria
         qCWarning(lcProtocol) << "Error connecting readyRead";
     if (!connect(m_port, &SerialPortAdapter::dsrChanged, this, &Pexa2310_RS232_Read::slotDsrChanged))
         qCWarning(lcProtocol) << "Error connecting dsrChanged";
-    connect(m_port, &SerialPortAdapter::deviceLost, this, &Pexa2310_RS232_Read::onDeviceLost);
+    connect(m_port, &SerialPortAdapter::deviceLost, this, &Pexa2310_RS232_Read::linkLost);
 
     registerLinkMetaTypes();
 
@@ -195,11 +192,6 @@ void Pexa2310_RS232_Read::slotCommandTimeOut()
 
 // --- CommandQueue::Host ----------------------------------------------------
 
-bool Pexa2310_RS232_Read::writeCommand(const QByteArray &frame)
-{
-    return writeFrame(frame);
-}
-
 void Pexa2310_RS232_Read::commandFailed(const QByteArray &frame)
 {
     emit signalCommandFailed(frame);
@@ -217,7 +209,7 @@ void Pexa2310_RS232_Read::resetReceiver()
 
 // --- Write path --------------------------------------------------------------
 
-bool Pexa2310_RS232_Read::writeFrame(const QByteArray &frame)
+bool Pexa2310_RS232_Read::writeCommand(const QByteArray &frame)
 {
     if (!m_port || !m_port->isOpen())
         return false;
@@ -238,7 +230,7 @@ bool Pexa2310_RS232_Read::writeFrame(const QByteArray &frame)
 
     if (!frame.isEmpty() && quint8(frame.at(0)) == Pexa2310Frame::SD2) {
         const quint8 fc = functionCodeOf(frame);
-        if (fc == FC_BAUD_RATE && m_baudChangePending) {
+        if (fc == Fc::BaudRate && m_baudChangePending) {
             // The sensor has its new rate once it has the frame: follow it.
             QString name;
             {
@@ -255,7 +247,7 @@ bool Pexa2310_RS232_Read::writeFrame(const QByteArray &frame)
             qCDebug(lcProtocol).noquote().nospace()
                 << "ComPort reconfigured:" << name << ":" << m_port->baudRate();
             m_baudChangePending = false;
-        } else if (fc == FC_RAW_DATA) {
+        } else if (fc == Fc::RawData) {
             m_requestedIqFrames += 1.0f;
         }
     }
@@ -304,58 +296,60 @@ void Pexa2310_RS232_Read::handleFrame(const quint8 *frame, quint16 length)
             return;
         }
         switch (frame[6]) {
-        case 0x41: case 0x42: case 0x61: case 0xAE: case 0xAF: case 0xBC: case 0xC9:
-        case 0xD1: case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xD6: case 0xD7:
-        case 0xDE: case 0xDF: case 0xFD:
+        case Fc::SensorInitRead: case Fc::SensorInitWrite: case Fc::Temperature:
+        case Fc::BaudRate: case Fc::SensorInfo: case Fc::Reset: case Fc::InstallationAngle:
+        case Fc::Action: case Fc::ValueRead: case Fc::ValueWrite: case Fc::ParameterRead:
+        case Fc::ParameterWrite: case Fc::InfoRead: case Fc::InfoWrite:
+        case Fc::ErrorBuffer: case Fc::Eeprom: case Fc::ErrorReply:
             handleReply(whole());
             return;
-        case 0xCA:
+        case Fc::BeamVelocity:
             handleReply(whole());
             decodeSingleBeamVelocity(frame, length);
             return;
-        case 0xCB: case 0xCC: case 0xCD:
+        case Fc::BeamVelocityArray: case Fc::BeamTargetArray: case Fc::BeamFilteredTarget:
             handleReply(first(7));
             decodeBeamInformation(frame, length);
             return;
-        case 0xDA:
+        case Fc::TargetList:
             handleReply(first(7));
             decodeTargetList(frame, length, 7);
             return;
-        case 0xE1:
+        case Fc::RangeList:
             handleReply(first(7));
             decodeRangeList(frame, length);
             return;
-        case 0xDC:
+        case Fc::RawData:
             return;
         default:
             qCDebug(lcProtocol).noquote() << "Unknown SD2 Frame:" << whole().toHex(' ');
             return;
         }
     case Pexa2310Frame::SD1:
-        if (frame[3] == FC_ERROR_REPLY)
+        if (frame[3] == Fc::ErrorReply)
             handleReply(whole());
         else
             qCDebug(lcProtocol).noquote() << "Unknown SD1 Frame:" << whole().toHex(' ');
         return;
     case Pexa2310Frame::SD3:
         switch (frame[3]) {
-        case 0xDA:
+        case Fc::TargetList:
             handleReply(first(7));
             decodeTargetList(frame, length, 14);
             return;
-        case 0xDC:
+        case Fc::RawData:
             handleReply(first(4));
             decodeRawData12Bit(frame, length);
             return;
-        case 0xDD:
+        case Fc::DetectionData:
             handleReply(first(4));
             decodeDetectionData(frame, length);
             return;
-        case 0xE0:
+        case Fc::RawSignals:
             handleReply(whole());
             decodeRawDataMultiChannel(frame, length);
             return;
-        case 0xDE: case 0xFD:
+        case Fc::ErrorBuffer: case Fc::ErrorReply:
             handleReply(whole());
             return;
         default:
@@ -380,12 +374,12 @@ void Pexa2310_RS232_Read::handleReply(const QByteArray &frame)
     const quint8 replyFc = functionCodeOf(frame);
     const quint8 start = quint8(frame.at(0));
 
-    if (replyFc == FC_ERROR_REPLY && start == Pexa2310Frame::SD1) {
+    if (replyFc == Fc::ErrorReply && start == Pexa2310Frame::SD1) {
         // Negative acknowledgement: failed without retry.
         m_commandQueue.refuseActive();
         return;
     }
-    if (replyFc == FC_ERROR_REPLY && start == Pexa2310Frame::SD2) {
+    if (replyFc == Fc::ErrorReply && start == Pexa2310Frame::SD2) {
         m_commandQueue.finishActive();
         sendNextCommand();
         return;
@@ -404,22 +398,23 @@ void Pexa2310_RS232_Read::handleReply(const QByteArray &frame)
 
 // --- Link loss ---------------------------------------------------------------
 
-void Pexa2310_RS232_Read::linkLost()
+void Pexa2310_RS232_Read::endLink()
 {
-    clearCommandQueue();
+    clearCommandQueue();   // also stops the command timer
     m_commandQueue.resetFailures();
-    comPortConnected.store(false);
-    acquisitionRunning.store(false);
-    m_synchronised.store(false);
     // A closed port has no identification left to wait for.
     m_connectTimer->stop();
+    comPortConnected.store(false);
+    acquisitionRunning.store(false);
+    m_baudChangePending = false;
+    m_synchronised.store(false);
     closePort();
-    emit signalComPortConnected(false, true);
 }
 
-void Pexa2310_RS232_Read::onDeviceLost()
+void Pexa2310_RS232_Read::linkLost()
 {
-    linkLost();
+    endLink();
+    emit signalComPortConnected(false, true);
 }
 
 void Pexa2310_RS232_Read::closePort()

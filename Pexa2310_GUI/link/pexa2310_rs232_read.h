@@ -585,14 +585,13 @@ protected:
 private:
     friend class Pexa2310_RS232_ReadTestAccess;
 
-    // CommandQueue::Host
+    // CommandQueue::Host; writeCommand is the write path.
     bool writeCommand(const QByteArray &frame) override;
     void commandFailed(const QByteArray &frame) override;
     void commandLinkLost() override;
     void resetReceiver() override;
 
-    // Write path, receive path and routing.
-    bool writeFrame(const QByteArray &frame);
+    // Receive path and routing.
     void receiveByte(quint8 byte) { m_assembler.receiveByte(byte); }
     void handleFrame(const quint8 *frame, quint16 length);
     void handleReply(const QByteArray &frame);
@@ -648,9 +647,10 @@ private:
     void writeRecord(const void *record, quint32 size, const char *errorText);
     void emitNoiseStatistics();   // signalUpdateWechselleistung
 
-    // Link loss: queue cleared, flags cleared, port closed, reported once.
+    // The end of a link, by loss, close or reopen: queue cleared, flags
+    // cleared, port closed. Link loss also reports it, once.
+    void endLink();
     void linkLost();
-    void onDeviceLost();
     void closePort();
     void openPort(const QString &portName, int baudRate, ushort address, bool storeBaudRate);
     static qint32 streamTimeoutFor(qint32 baudRate);

@@ -6,9 +6,6 @@
 #include "pexa2310_frame.h"
 
 namespace {
-constexpr quint8 FC_ACTION = 0xD1;
-constexpr quint8 FC_PARAMETER_READ = 0xD4;
-constexpr quint8 FC_INFO_READ = 0xD6;
 constexpr quint16 SUB_START_ACQUISITION = 0x0000;
 constexpr quint16 SUB_STOP_ACQUISITION = 0x0001;
 } // namespace
@@ -37,8 +34,8 @@ void Pexa2310_RS232_Read::queueCommand(const Command &command, const QByteArray 
     if (command.guard == Guard::Check && !commandsAllowed())
         return;
 
-    static const Command stop{FC_ACTION, SUB_STOP_ACQUISITION};
-    static const Command start{FC_ACTION, SUB_START_ACQUISITION};
+    static const Command stop{Fc::Action, SUB_STOP_ACQUISITION};
+    static const Command start{Fc::Action, SUB_START_ACQUISITION};
 
     // Read once: the flag changes only when the sensor answers start or stop,
     // so both halves of a bracket follow the same reading.
@@ -70,20 +67,20 @@ void Pexa2310_RS232_Read::comPortInit(QString portName, int baudRate, ushort add
 
 void Pexa2310_RS232_Read::command_getParameter(short id)
 {
-    queueCommand({FC_PARAMETER_READ, quint16(id)});
+    queueCommand({Fc::ParameterRead, quint16(id)});
 }
 
 void Pexa2310_RS232_Read::command_readInfo(ushort id)
 {
-    queueCommand({FC_INFO_READ, id});
+    queueCommand({Fc::InfoRead, id});
 }
 
 void Pexa2310_RS232_Read::command_startAcquisition()
 {
-    queueCommand({FC_ACTION, SUB_START_ACQUISITION});
+    queueCommand({Fc::Action, SUB_START_ACQUISITION});
 }
 
 void Pexa2310_RS232_Read::command_stopAcquisition()
 {
-    queueCommand({FC_ACTION, SUB_STOP_ACQUISITION});
+    queueCommand({Fc::Action, SUB_STOP_ACQUISITION});
 }

@@ -4,8 +4,6 @@
 
 #include "commandtable.h"
 
-#include <QMetaObject>
-
 using namespace CommandData;
 
 namespace {

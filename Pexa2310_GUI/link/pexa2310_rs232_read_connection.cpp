@@ -77,20 +77,12 @@ void Pexa2310_RS232_Read::slotComPortInit(QString portName, BaudRateType baudRat
 void Pexa2310_RS232_Read::openPort(const QString &portName, int baudRate, ushort address,
                                    bool storeBaudRate)
 {
-    comPortConnected.store(false);
-    acquisitionRunning.store(false);
-    m_baudChangePending = false;
-    m_synchronised.store(false);
-    m_commandTimeout.store(OpenCommandTimeoutMs);
-    m_deviceAddress.store(address);
     // Nothing queued for an earlier link goes to this one, and an earlier
     // identification has nothing left to report.
-    clearCommandQueue();
-    m_connectTimer->stop();
+    endLink();
+    m_commandTimeout.store(OpenCommandTimeoutMs);
+    m_deviceAddress.store(address);
 
-    if (m_port->isOpen())
-        m_port->close();
-    m_commandQueue.resetFailures();
     m_port->setBaudRate(baudRate);
     m_port->setPortName(portName);
     if (storeBaudRate)
@@ -237,15 +229,7 @@ void Pexa2310_RS232_Read::slotChangeBaudRate(uint baudRate)
 
 void Pexa2310_RS232_Read::slotComPortClose(bool showDialog)
 {
-    clearCommandQueue();   // also stops the command timer
-    // A requested close leaves no identification to time out later.
-    m_connectTimer->stop();
-    comPortConnected.store(false);
-    acquisitionRunning.store(false);
-    m_baudChangePending = false;
-    m_synchronised.store(false);
-    m_commandQueue.resetFailures();
-    closePort();
+    endLink();
     emit signalComPortConnected(false, showDialog);
 }
 

@@ -17,28 +17,10 @@
 
 namespace {
 
-constexpr quint8 FC_SENSOR_INIT = 0x41;
-constexpr quint8 FC_TEMPERATURE = 0x61;
-constexpr quint8 FC_BAUD_RATE = 0xAE;
-constexpr quint8 FC_SENSOR_INFO = 0xAF;
-constexpr quint8 FC_INSTALLATION_ANGLE = 0xC9;
-constexpr quint8 FC_ACTION = 0xD1;
-constexpr quint8 FC_VALUE_READ = 0xD2;
-constexpr quint8 FC_VALUE_WRITE = 0xD3;
-constexpr quint8 FC_PARAMETER_READ = 0xD4;
-constexpr quint8 FC_INFO_READ = 0xD6;
-constexpr quint8 FC_INFO_WRITE = 0xD7;
-constexpr quint8 FC_DIAGNOSTICS = 0xDE;
-constexpr quint8 FC_EEPROM = 0xDF;
-
 constexpr int SensorInfoReplyLength = 39;   // SD2 with 30 data bytes
 constexpr int ErrorBufferReplyLength = 370; // SD3: header, time, 36 entries, FCS, end
 constexpr int ErrorEntrySize = 10;
 constexpr int EepromTest = 9;
-
-// Values scaled as the tables give them: integer to float or double, then
-// divided or multiplied in double precision.
-float divided(double raw, double divisor) { return float(raw / divisor); }
 
 // Products whose potentiometer calibration reports the second channel.
 bool twoChannelPotis(qint32 sensorType, quint16 productCode)
@@ -84,55 +66,53 @@ void Pexa2310_RS232_Read::acknowledge(const QByteArray &request)
 
 void Pexa2310_RS232_Read::decodeReply(const QByteArray &request, const QByteArray &reply)
 {
-    // The FCs match (the routing compared them): byte 6 of an SD2 reply,
-    // byte 3 of an SD3 reply.
-    const int fcAt = quint8(reply.at(0)) == Pexa2310Frame::SD2 ? 6 : 3;
-    if (reply.size() <= fcAt)
-        return;
-    const quint8 fc = quint8(reply.at(fcAt));
+    // The FCs match (the routing compared them); a reply too short to hold
+    // one reads 0 and is decoded by nothing.
+    const quint8 fc = Pexa2310Frame::functionCodeOf(reply);
     const ReplyData r(reply);
     switch (fc) {
-    case 0xDC: case 0xE0: case 0xDD: case 0xE1: case 0xDA:
-    case 0xCA: case 0xCB: case 0xCC: case 0xCD:
+    case Fc::RawData: case Fc::RawSignals: case Fc::DetectionData: case Fc::RangeList:
+    case Fc::TargetList: case Fc::BeamVelocity: case Fc::BeamVelocityArray:
+    case Fc::BeamTargetArray: case Fc::BeamFilteredTarget:
         decodeStreamingReply(fc, request);
         return;
-    case FC_VALUE_READ:
+    case Fc::ValueRead:
         decodeValueReply(request, r);
         return;
-    case FC_VALUE_WRITE:
+    case Fc::ValueWrite:
         decodeValueWriteReply(request);
         return;
-    case FC_PARAMETER_READ:
+    case Fc::ParameterRead:
         decodeParameterReply(request, r);
         return;
-    case FC_ACTION:
+    case Fc::Action:
         decodeActionReply(request, r);
         return;
-    case FC_SENSOR_INFO:
+    case Fc::SensorInfo:
         decodeSensorInfoReply(reply);
         return;
-    case FC_BAUD_RATE:
+    case Fc::BaudRate:
         decodeBaudRateReply();
         return;
-    case FC_INFO_READ:
+    case Fc::InfoRead:
         decodeInfoReply(request, r);
         return;
-    case FC_INFO_WRITE:
+    case Fc::InfoWrite:
         decodeInfoWriteReply(request);
         return;
-    case FC_DIAGNOSTICS:
+    case Fc::ErrorBuffer:
         decodeDiagnosticsReply(request, reply);
         return;
-    case FC_EEPROM:
+    case Fc::Eeprom:
         decodeEepromReply(request, r);
         return;
-    case FC_SENSOR_INIT:
+    case Fc::SensorInitRead:
         decodeSensorInitReply(r);
         return;
-    case FC_TEMPERATURE:
+    case Fc::Temperature:
         emit signalgetTemperature(r.s16(7) * 0.1);
         return;
-    case FC_INSTALLATION_ANGLE:
+    case Fc::InstallationAngle:
         emit signalgetInstallationAngle(r.u16(7) * 0.1);
         return;
     default:

@@ -6,12 +6,6 @@
 
 #include "replydata.h"
 
-namespace {
-
-float divided(quint16 raw, double divisor) { return float(raw / divisor); }
-
-} // namespace
-
 void Pexa2310_RS232_Read::decodeParameterReply(const QByteArray &request, const ReplyData &r)
 {
     const quint16 id = requestSubCode(request);

@@ -7,8 +7,8 @@
 
 namespace {
 
-float tenths(qint16 raw) { return float(raw / 10.0); }
-float tenThousandths(qint16 raw) { return float(raw / 10000.0); }
+float tenths(qint16 raw) { return divided(raw, 10.0); }
+float tenThousandths(qint16 raw) { return divided(raw, 10000.0); }
 
 // major, fixpoint, minor on the wire; major, minor, fixpoint in the record.
 T_VERSIONINFO versionOf(const ReplyData &r)

@@ -8,6 +8,7 @@
 #include "commandtable.h"
 #include "linklogging.h"
 #include "qringbuffer.h"
+#include "replydata.h"
 #include "sensorgroups.h"
 
 #include <QDebug>
@@ -34,7 +35,6 @@ quint16 be16(const quint8 *p) { return quint16((p[0] << 8) | p[1]); }
 qint16 s16(const quint8 *p) { return qint16(be16(p)); }
 quint32 be32(const quint8 *p) { return (quint32(be16(p)) << 16) | be16(p + 2); }
 qint32 s32(const quint8 *p) { return qint32(be32(p)); }
-float scaled(double raw, double divisor) { return float(raw / divisor); }
 
 // Whole items of itemSize between offset from and the check sum.
 int itemsHeld(quint16 length, int from, int itemSize)
@@ -102,17 +102,17 @@ void Pexa2310_RS232_Read::decodeTargetList(const quint8 *frame, quint16 length, 
             for (int i = 0; i < n; ++i, item += itemSize) {
                 tp_target_list_t &target = t.targets[i];
                 target.signal = float(item[0]);
-                target.velocity = scaled(s16(item + 1), 100.0);
-                target.range = scaled(s16(item + 3), rangeUnit);
-                target.angle = scaled(s16(item + 5), 100.0);
+                target.velocity = divided(s16(item + 1), 100.0);
+                target.range = divided(s16(item + 3), rangeUnit);
+                target.angle = divided(s16(item + 5), 100.0);
             }
         } else if (longTargetItems(m_modulation.load())) {
             for (int i = 0; i < n; ++i, item += itemSize) {
                 tp_target_list_t &target = t.targets[i];
-                target.signal = scaled(s16(item), 100.0);
-                target.velocity = scaled(s32(item + 2), 1000.0);
-                target.range = scaled(s32(item + 6), 1000000.0);
-                target.angle = scaled(s32(item + 10), 1000.0);
+                target.signal = divided(s16(item), 100.0);
+                target.velocity = divided(s32(item + 2), 1000.0);
+                target.range = divided(s32(item + 6), 1000000.0);
+                target.angle = divided(s32(item + 10), 1000.0);
             }
         }
     }
@@ -269,7 +269,7 @@ void Pexa2310_RS232_Read::decodeSingleBeamVelocity(const quint8 *frame, quint16 
         return;
     streamingBeam_t &r = m_records->beam;
     r.recordType = Pexa2310_STREAMING_BEAM_VELOCITY;
-    r.info.singleVelocity = scaled(s16(frame + 7), 1000.0);
+    r.info.singleVelocity = divided(s16(frame + 7), 1000.0);
     emit signalDiagnosevelocity(r.info.singleVelocity);
     if (m_streamingState == Pexa2310_STREAMING_BEAM_VELOCITY)
         writeRecord(&r, sizeof r, ErrorTargetListRing);
@@ -299,7 +299,7 @@ void Pexa2310_RS232_Read::decodeBeamInformation(const quint8 *frame, quint16 len
             const int n = std::min<int>(count, itemsHeld(length, 8, 2));
             info.nrOfVelocities = quint32(n);
             for (int i = 0; i < n; ++i, item += 2)
-                info.velocities[i] = scaled(s16(item), 1000.0);
+                info.velocities[i] = divided(s16(item), 1000.0);
             emit signalDiagnoseVelocityArray(info);
         } else {
             const int n = std::min<int>(count, itemsHeld(length, 8, 7));
@@ -307,9 +307,9 @@ void Pexa2310_RS232_Read::decodeBeamInformation(const quint8 *frame, quint16 len
             for (int i = 0; i < n; ++i, item += 7) {
                 tp_target_list_t &target = info.targets[i];
                 target.signal = float(item[0]);
-                target.velocity = scaled(s16(item + 1), 1000.0);
-                target.range = scaled(s16(item + 3), 1000.0);
-                target.angle = scaled(s16(item + 5), 10.0);
+                target.velocity = divided(s16(item + 1), 1000.0);
+                target.range = divided(s16(item + 3), 1000.0);
+                target.angle = divided(s16(item + 5), 10.0);
             }
             if (r.recordType == Pexa2310_STREAMING_BEAM_TARGETS)
                 emit signalDiagnoseArray(info);
@@ -326,10 +326,10 @@ void Pexa2310_RS232_Read::decodeRangeList(const quint8 *frame, quint16 length)
         return;
     streamingRangeList_t &r = m_records->rangeList;
     r.recordType = Pexa2310_STREAMING_RANGE_LIST;
-    r.values[2] = scaled(s32(frame + 7), 1000.0);
-    r.values[3] = scaled(s16(frame + 11), 1000.0);
-    r.values[4] = scaled(s16(frame + 13), 100.0);
+    r.values[2] = divided(s32(frame + 7), 1000.0);
+    r.values[3] = divided(s16(frame + 11), 1000.0);
+    r.values[4] = divided(s16(frame + 13), 100.0);
     for (int k = 0; k < 4; ++k)
-        r.values[5 + k] = scaled(s32(frame + 15 + 4 * k), 1000.0);
+        r.values[5 + k] = divided(s32(frame + 15 + 4 * k), 1000.0);
     writeRecord(&r, sizeof r, ErrorRangeListRing);
 }

@@ -38,6 +38,13 @@ private:
     int m_end;
 };
 
+// A raw field as a float: divided in double precision, then rounded once to
+// float, as the decoders scale every value they read.
+inline float divided(double raw, double divisor)
+{
+    return float(raw / divisor);
+}
+
 // The 16-bit sub-code of a request (bytes 7 and 8, high byte first).
 inline quint16 requestSubCode(const QByteArray &request)
 {
