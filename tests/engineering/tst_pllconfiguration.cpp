@@ -12,6 +12,7 @@
 
 #include "comport_dialog.h"
 #include "pllconfiguration.h"
+#include "pllwindowprobes.h"
 #include "qledindicator.h"
 #include "qtwarningguard.h"
 #include "scripteddialogs.h"
@@ -22,7 +23,6 @@ namespace {
 
 const QStringList bitButtons = {"pushButton1", "pushButton2", "pushButton4", "pushButton8",
                                 "pushButton16", "pushButton32", "pushButton64", "pushButton128"};
-const QStringList maskLeds = {"Led0", "Led1", "Led2", "Led4", "Led8", "Led16", "Led32", "Led64", "Led128"};
 
 PllSpiLine spi(int bits, int b1, int b2, int b3, int b4)
 {
@@ -33,38 +33,6 @@ PllSpiLine spi(int bits, int b1, int b2, int b3, int b4)
     l.b3 = quint8(b3);
     l.b4 = quint8(b4);
     return l;
-}
-
-template <typename T>
-T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qWarning("no child %s", qPrintable(name));
-    return c;
-}
-
-// "green", "red" or what the LED shows otherwise (both off colours count).
-QString ledColour(QWidget *window, const QString &name)
-{
-    auto *led = child<QLedIndicator>(window, name);
-    const QColor c1 = led->getOffColor1();
-    if (c1 != led->getOffColor2())
-        return QStringLiteral("mixed");
-    if (c1 == QColor(Qt::green))
-        return QStringLiteral("green");
-    if (c1 == QColor(Qt::red))
-        return QStringLiteral("red");
-    return c1.name();
-}
-
-// The colours of Led0, Led1, Led2 ... Led128 as one string ("g r r ...").
-QString maskLook(QWidget *window)
-{
-    QStringList out;
-    for (const QString &name : maskLeds)
-        out << ledColour(window, name).left(1);
-    return out.join(QLatin1Char(' '));
 }
 
 void click(QWidget *window, const QString &button)
@@ -196,7 +164,8 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("pllConfiguration"));
         QCOMPARE(window.windowTitle(), QStringLiteral("PLL Configuration"));
         QCOMPARE(window.size(), QSize(332, 389));
-        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(QFile::exists(QStringLiteral(":/pictures/Pexa.ico")));
+        QVERIFY(!window.windowIcon().pixmap(QSize(32, 32)).isNull());
         QVERIFY(window.isWindow());
         auto *box = child<QVBoxLayout>(&window, "verticalLayout");
         QVERIFY(box && box->count() == 1 && box->itemAt(0)->layout() == child<QGridLayout>(&window, "gridLayout_3"));
@@ -262,7 +231,7 @@ private slots:
         pllConfiguration window;
         report(window, true);
         QCOMPARE(ledColour(&window, "LedConnected"), QStringLiteral("green"));
-        for (const QString &name : QStringList{"buttonSend", "pushButton0", "pushButtonSendCsPoti"} + bitButtons)
+        for (const QString &name : pllControls())
             QVERIFY2(child<QWidget>(&window, name)->isEnabled(), qPrintable(name));
         click(&window, "pushButton2");
         click(&window, "pushButton128");
@@ -275,7 +244,7 @@ private slots:
         QCOMPARE(m.informativeText, QStringLiteral("Connection to Sensor not possible or lost.\n"
                                                    "Please check cable, reset Sensor and connect again"));
         QCOMPARE(ledColour(&window, "LedConnected"), QStringLiteral("red"));
-        for (const QString &name : QStringList{"buttonSend", "pushButton0", "pushButtonSendCsPoti"} + bitButtons)
+        for (const QString &name : pllControls())
             QVERIFY2(!child<QWidget>(&window, name)->isEnabled(), qPrintable(name));
         QVERIFY(child<QWidget>(&window, "buttonConnect")->isEnabled());
         QCOMPARE(maskLook(&window), QStringLiteral("r g r r r r r r r"));

@@ -14,7 +14,9 @@
 #include <memory>
 
 #include "comport_dialog.h"
+#include "hexbytes.h"
 #include "pllconfiguration.h"
+#include "pllwindowprobes.h"
 #include "qledindicator.h"
 #include "qtwarningguard.h"
 #include "scripteddialogs.h"
@@ -106,41 +108,6 @@ int descriptorsOn(const QString &path)
     return count;
 }
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-template <typename T>
-T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qWarning("no child %s", qPrintable(name));
-    return c;
-}
-
-QString ledColour(QWidget *window, const QString &name)
-{
-    auto *led = child<QLedIndicator>(window, name);
-    const QColor c = led->getOffColor1();
-    if (c != led->getOffColor2())
-        return QStringLiteral("mixed");
-    return c == QColor(Qt::green) ? QStringLiteral("green") : c == QColor(Qt::red) ? QStringLiteral("red") : c.name();
-}
-
-QString maskLook(QWidget *window)
-{
-    QStringList out;
-    for (const char *name : {"Led0", "Led1", "Led2", "Led4", "Led8", "Led16", "Led32", "Led64", "Led128"})
-        out << ledColour(window, QString::fromLatin1(name)).left(1);
-    return out.join(QLatin1Char(' '));
-}
-
-const QStringList controls = {"buttonSend", "pushButton0", "pushButton1", "pushButton2", "pushButton4",
-                              "pushButton8", "pushButton16", "pushButton32", "pushButton64",
-                              "pushButton128", "pushButtonSendCsPoti"};
-
 } // namespace
 
 class tst_pllconfigurationlink : public QObject
@@ -230,7 +197,7 @@ private slots:
 
     void connectsThroughItsOwnDialog()
     {
-        for (const QString &name : controls)
+        for (const QString &name : pllControls())
             QVERIFY2(child<QWidget>(w(), name)->isEnabled(), qPrintable(name));
         COMPort_Dialog *dialog = portDialog();
         QVERIFY(child<QTextEdit>(dialog, "COMPortInfo_textBox")->toPlainText().contains("----- SUCCESSFUL -----"));
@@ -399,7 +366,7 @@ private slots:
         QCOMPARE(box.informativeText, QStringLiteral("Connection to Sensor not possible or lost.\n"
                                                      "Please check cable, reset Sensor and connect again"));
         QCOMPARE(ledColour(w(), "LedConnected"), QStringLiteral("red"));
-        for (const QString &name : controls)
+        for (const QString &name : pllControls())
             QVERIFY2(!child<QWidget>(w(), name)->isEnabled(), qPrintable(name));
         QCOMPARE(maskLook(w()), QStringLiteral("r g r r r r r r r"));
         QCOMPARE(text("labelCsPoti"), QStringLiteral("0x82"));
