@@ -27,89 +27,36 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
-#include <vector>
+#include <utility>
 
 namespace {
 
-const char *const kScenarios[][2] = {
-    {"normal",
-     "out program started, hit return\\r\\n\n"
-     "read\n"
-     "out Erasing flash\\r\\n\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out Programming data block to address 0x0000\\r\\n\n"
-     "out Programming data block to address 0x0100\\r\\n\n"
-     "out Programming data block to address 0x0200\\r\\n\n"
-     "out done\\r\\n\n"
-     "exit 0"},
-    {"repower",
-     "out repower device now\\r\\n\n"
-     "read\n"
-     "out Erasing flash\\r\\n\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out Programming data block to address 0x0000\\r\\n\n"
-     "out Programming data block to address 0x0100\\r\\n\n"
-     "out Programming data block to address 0x0200\\r\\n\n"
-     "out done\\r\\n\n"
-     "exit 0"},
-    {"prompt-mid",
-     "out XMCLoad stand-in\\r\\nprogram started, hit return\\r\\nwaiting\\r\\n\n"
-     "read\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out Programming data block to address 0x0000\\r\\n\n"
-     "out done\\r\\n\n"
-     "exit 0"},
-    {"repower-late",
-     "out xx repower device now\\r\\n\n"
-     "read\n"
-     "out done\\r\\n\n"
-     "exit 0"},
-    {"wrong-first",
-     "out Loader ready\\r\\n\n"
-     "read\n"
-     "out done\\r\\n\n"
-     "exit 0"},
-    {"cut-line",
-     "out program started, hit return\\r\\n\n"
-     "read\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out Programming data blo\n"
-     "out ck to address 0x0000\\r\\n\n"
-     "out done\\r\\n\n"
-     "exit 0"},
-    {"error",
-     "out program started, hit return\\r\\n\n"
-     "read\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out Programming data block to address 0x0000\\r\\n\n"
-     "err E1\\r\\nfatal\n"
-     "out Programming data block to address 0x0100\\r\\n\n"
-     "sleep 2000\n"
-     "exit 0"},
-    {"exit1",
-     "out program started, hit return\\r\\n\n"
-     "read\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out Programming data block to address 0x0000\\r\\n\n"
-     "exit 1"},
-    {"silent",
-     "out program started, hit return\\r\\n\n"
-     "read\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "sleep 60000\n"
-     "exit 0"},
-    {"closein",
-     "closein\n"
-     "out program started, hit return\\r\\n\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out done\\r\\n\n"
-     "exit 0"},
-    {"crash",
-     "out program started, hit return\\r\\n\n"
-     "read\n"
-     "out Program contains 1000 bytes\\r\\n\n"
-     "out Programming data block to address 0x0000\\r\\n\n"
-     "crash"},
+const std::string kPrompt = "out program started, hit return\\r\\n\nread\n";
+const std::string kContains = "out Program contains 1000 bytes\\r\\n\n";
+std::string block(const char *address)
+{
+    return std::string("out Programming data block to address ") + address + "\\r\\n\n";
+}
+// Three blocks of 1000 bytes after one other line, then "done".
+const std::string kFlashing = "out Erasing flash\\r\\n\n" + kContains + block("0x0000") + block("0x0100")
+                              + block("0x0200") + "out done\\r\\n\nexit 0";
+
+const std::pair<const char *, std::string> kScenarios[] = {
+    {"normal", kPrompt + kFlashing},
+    {"repower", "out repower device now\\r\\n\nread\n" + kFlashing},
+    {"prompt-mid", "out XMCLoad stand-in\\r\\nprogram started, hit return\\r\\nwaiting\\r\\n\nread\n" + kContains
+                       + block("0x0000") + "out done\\r\\n\nexit 0"},
+    {"repower-late", "out xx repower device now\\r\\n\nread\nout done\\r\\n\nexit 0"},
+    {"wrong-first", "out Loader ready\\r\\n\nread\nout done\\r\\n\nexit 0"},
+    // The block line cut between two chunks.
+    {"cut-line", kPrompt + kContains + "out Programming data blo\nout ck to address 0x0000\\r\\n\nout done\\r\\n\nexit 0"},
+    // Error output in the middle; ends well if nobody took notice.
+    {"error", kPrompt + kContains + block("0x0000") + "err E1\\r\\nfatal\n" + block("0x0100") + "sleep 2000\nexit 0"},
+    {"exit1", kPrompt + kContains + block("0x0000") + "exit 1"},
+    {"silent", kPrompt + kContains + "sleep 60000\nexit 0"},
+    // Takes no answer; ends well if nobody took notice.
+    {"closein", "closein\nout program started, hit return\\r\\n\n" + kContains + "out done\\r\\n\nexit 0"},
+    {"crash", kPrompt + kContains + block("0x0000") + "crash"},
 };
 
 std::string g_record;
@@ -220,8 +167,8 @@ int main(int argc, char **argv)
     } else {
         const char *name = std::getenv("PEXA_LOADER_SCENARIO");
         for (const auto &scenario : kScenarios) {
-            if (name && std::strcmp(name, scenario[0]) == 0)
-                script = scenario[1];
+            if (name && std::strcmp(name, scenario.first) == 0)
+                script = scenario.second;
         }
         if (script.empty()) {
             std::fprintf(stderr, "unknown scenario %s\n", name ? name : "(none)");

@@ -5,7 +5,6 @@
 #include "ptypair.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -31,7 +30,8 @@ void appendWord(QByteArray &bytes, quint16 word)
 } // namespace
 
 SimBootloader::SimBootloader()
-    : m_pty(new PtyPair)
+    : m_pty(new PtyPair),
+      m_wake(new WakePipe)
 {
 }
 
@@ -42,31 +42,19 @@ SimBootloader::~SimBootloader()
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stop = true;
         }
-        wake();
+        m_wake->wake();
         m_thread.join();
     }
-    if (m_wakeRead >= 0)
-        ::close(m_wakeRead);
-    if (m_wakeWrite >= 0)
-        ::close(m_wakeWrite);
 }
 
 bool SimBootloader::start(QString *error)
 {
     std::string reason;
-    if (!m_pty->open(&reason)) {
+    if (!m_pty->open(&reason) || !m_wake->open(&reason)) {
         if (error)
             *error = QString::fromStdString(reason);
         return false;
     }
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        if (error)
-            *error = QStringLiteral("pipe2 failed");
-        return false;
-    }
-    m_wakeRead = fds[0];
-    m_wakeWrite = fds[1];
     m_thread = std::thread(&SimBootloader::run, this);
     return true;
 }
@@ -120,27 +108,18 @@ bool SimBootloader::waitForAnswered(int count, int timeoutMs) const
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_answered >= count; });
 }
 
-void SimBootloader::wake()
-{
-    const char c = 0;
-    [[maybe_unused]] const ssize_t n = ::write(m_wakeWrite, &c, 1);
-}
-
 void SimBootloader::run()
 {
     QByteArray pending;
     for (;;) {
-        pollfd fds[2] = {{m_wakeRead, POLLIN, 0}, {m_pty->masterFd(), POLLIN, 0}};
+        pollfd fds[2] = {{m_wake->readFd(), POLLIN, 0}, {m_pty->masterFd(), POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
-        if (fds[0].revents & POLLIN) {
-            char drain[64];
-            while (::read(m_wakeRead, drain, sizeof drain) > 0) {
-            }
-        }
+        if (fds[0].revents & POLLIN)
+            m_wake->drain();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stop)
@@ -213,21 +192,5 @@ void SimBootloader::answer(Answer mode, const Info &info)
 
 bool SimBootloader::writeAll(const QByteArray &bytes)
 {
-    int done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_pty->masterFd(), bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0) {
-            done += int(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN) {
-            pollfd out = {m_pty->masterFd(), POLLOUT, 0};
-            if (::poll(&out, 1, kWriteStallMs) > 0)
-                continue;
-        }
-        return false;
-    }
-    return true;
+    return m_pty->writeMaster(bytes.constData(), size_t(bytes.size()), kWriteStallMs);
 }

@@ -15,6 +15,7 @@
 #include <thread>
 
 class PtyPair;
+class WakePipe;
 
 class SimBootloader
 {
@@ -67,13 +68,11 @@ public:
 
 private:
     void run();
-    void wake();
     void answer(Answer mode, const Info &info);
     bool writeAll(const QByteArray &bytes);
 
     std::unique_ptr<PtyPair> m_pty;
-    int m_wakeRead = -1;
-    int m_wakeWrite = -1;
+    std::unique_ptr<WakePipe> m_wake;
     std::thread m_thread;
 
     mutable std::mutex m_mutex;   // guards everything below
