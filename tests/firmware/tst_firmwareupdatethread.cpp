@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "firmwareupdatethread.h"
+#include "qtwarningguard.h"
 #include "signalrecorder.h"
 #include "standinloader.h"
 #include "threadhandover.h"
@@ -30,6 +31,10 @@ struct LoaderRun {
     {
         thread->setTimeouts(timeouts);
         recorder.reset(new SignalRecorder(thread.get()));
+        // QThread's own finished() comes after the run has ended, past the
+        // hand-over that the destructor waits for: not recorded.
+        QObject::disconnect(thread.get(), SIGNAL(started()), recorder.get(), nullptr);
+        QObject::disconnect(thread.get(), SIGNAL(finished()), recorder.get(), nullptr);
     }
 
     void start() { startThreadAndWait(*thread, QThread::InheritPriority); }
@@ -40,8 +45,7 @@ struct LoaderRun {
     {
         QStringList out;
         for (const auto &e : recorder->entries()) {
-            if (e.name.startsWith("signal"))
-                out << SignalRecorder::describe(e);
+            out << SignalRecorder::describe(e);
         }
         return out;
     }
@@ -93,6 +97,7 @@ class tst_firmwareupdatethread : public QObject
 
     std::unique_ptr<QTemporaryDir> work;
     std::unique_ptr<StandInLoader> loader;
+    std::unique_ptr<QtWarningGuard> guard;
     QString home;
 
 private slots:
@@ -103,6 +108,7 @@ private slots:
 
     void init()
     {
+        guard.reset(new QtWarningGuard);
         // The log goes to the working folder: a fresh one per test.
         work.reset(new QTemporaryDir);
         QVERIFY(work->isValid());
@@ -117,6 +123,9 @@ private slots:
         loader.reset();
         QDir::setCurrent(home);
         work.reset();
+        const QStringList caught = guard->caught();
+        guard.reset();
+        QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));
     }
 
     // The whole road: the argument vector as given (a path with blanks is
