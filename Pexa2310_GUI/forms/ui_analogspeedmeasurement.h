@@ -64,7 +64,7 @@ public:
         tachometer = new ManoMeter(analogSpeedMeasurement);
         tachometer->setObjectName(QString::fromUtf8("tachometer"));
         QSizePolicy gaugePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        gaugePolicy.setHorizontalStretch(3);
+        gaugePolicy.setHorizontalStretch(2);
         tachometer->setSizePolicy(gaugePolicy);
         tachometer->setMinimumSize(QSize(300, 300));
 
@@ -72,7 +72,7 @@ public:
 
         tachoLCD = new QLCDNumber(analogSpeedMeasurement);
         tachoLCD->setObjectName(QString::fromUtf8("tachoLCD"));
-        tachoLCD->setMinimumSize(QSize(0, 80));
+        tachoLCD->setMinimumSize(QSize(240, 100));
 
         gridLayout->addWidget(tachoLCD, 1, 3, 3, 2);
 
