@@ -1,6 +1,8 @@
 // The time a view stamps its time-plot points with: seconds since the epoch
-// as a double (wall clock, millisecond resolution). Views read it through a
-// ViewClock so that tests can set the time; by default the system clock.
+// as a double (wall clock, millisecond resolution). A view reads it through
+// a ViewClock pointer that starts as &ViewClock::system() and offers a
+// setter, so that tests can set the time (tests/support/manualviewclock.h);
+// the clock must outlive the view.
 #ifndef VIEWCLOCK_H
 #define VIEWCLOCK_H
 
