@@ -293,6 +293,10 @@ void TestParameterFile::readerTakesTheSectionsElements_data()
         << true << QStringList{"S 1", "U 5", "S 6"};
     QTest::newRow("no such section") << head + "<Config><T a=\"2\"/></Config>" << true << QStringList();
     QTest::newRow("another root") << head + "<Recording><S a=\"1\"/></Recording>" << false << QStringList();
+    QTest::newRow("root with a prefix")
+        << head + "<x:Config xmlns:x=\"urn:pexa\"><S a=\"1\"/></x:Config>" << false << QStringList();
+    QTest::newRow("section with a prefix is another section")
+        << head + "<Config xmlns:x=\"urn:pexa\"><x:S a=\"1\"/><S a=\"2\"/></Config>" << true << QStringList{"S 2"};
     QTest::newRow("not well-formed") << head + "<Config><S a=\"1\"></Config>" << false << QStringList();
     QTest::newRow("cut off") << head + "<Config><S a=\"1\"/>" << false << QStringList();
     QTest::newRow("document type")
