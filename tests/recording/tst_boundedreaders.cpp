@@ -63,6 +63,14 @@ const QByteArray configHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Conf
                               "Version=\"2.0\">\n    <ProductInformation ProductCode=\"2310\"/>\n";
 const QByteArray configTail = "</Config>\n";
 
+// One row per reader.
+void addReaderRows()
+{
+    QTest::addColumn<bool>("log");
+    QTest::newRow("log") << true;
+    QTest::newRow("parameter file") << false;
+}
+
 // Around a run of characters: the start and end of one token of each kind,
 // inside a frame element of a log or a section element of a parameter file.
 struct Kind {
@@ -193,8 +201,9 @@ void TestBoundedReaders::hugeTokensAreRefusedInBoundedMemory()
     if (QStorageInfo(m_tmp->path()).bytesAvailable() < needed)
         QSKIP("the temporary folder has no room for a file of 1.1 GB");
     const QString name = m_tmp->filePath(QStringLiteral("huge.xml"));
-    const Kind &kind = kinds[log ? 1 : 2];
-    QVERIFY(writeStreamed(name, (log ? logHead : configHead) + kind.before, hugeToken, '5',
+    const Kind frame{"", "<RawData time=\"10:00:00:000\"><![CDATA[", "]]></RawData>\n"};
+    const Kind &kind = log ? frame : kinds[2];
+    QVERIFY(writeStreamed(name, (log ? logHead : configHead) + kind.before, hugeToken, 'A',
                           kind.after + (log ? logTail : configTail)));
     if (!log)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("section S not read: ")));
@@ -233,9 +242,7 @@ void TestBoundedReaders::millionElementsReadInBoundedMemory()
 
 void TestBoundedReaders::manyAttributesAreRefusedAtOnce_data()
 {
-    QTest::addColumn<bool>("log");
-    QTest::newRow("log") << true;
-    QTest::newRow("parameter file") << false;
+    addReaderRows();
 }
 
 // Checking 120,000 attribute names against each other would take most of a
@@ -259,9 +266,7 @@ void TestBoundedReaders::manyAttributesAreRefusedAtOnce()
 
 void TestBoundedReaders::fifoIsRefusedAtOnce_data()
 {
-    QTest::addColumn<bool>("log");
-    QTest::newRow("log") << true;
-    QTest::newRow("parameter file") << false;
+    addReaderRows();
 }
 
 // Opening a FIFO for reading waits for a writer. Should a reader do so, a
