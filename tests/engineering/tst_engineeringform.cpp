@@ -396,6 +396,34 @@ private slots:
         QVERIFY(quelt->isHidden());
     }
 
+    // Four groups hold their controls' grid in a cell of an outer grid.
+    void innerGrids_data()
+    {
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("groupBox_20") << "gridLayout_36" << "gridLayout_37" << 1 << 0;
+        QTest::newRow("groupBox_14") << "gridLayout_21" << "gridLayout_22" << 2 << 0;
+        QTest::newRow("groupBox_19") << "gridLayout_29" << "gridLayout_30" << 2 << 0;
+        QTest::newRow("groupBox_4") << "gridLayout_8" << "gridLayout_4" << 0 << 1;
+    }
+
+    void innerGrids()
+    {
+        QFETCH(QString, outer);
+        QFETCH(QString, inner);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        auto *o = m_window->findChild<QGridLayout *>(outer);
+        QVERIFY(o);
+        QCOMPARE(o->count(), 1);
+        QLayoutItem *item = o->itemAtPosition(row, column);
+        QVERIFY(item && item->layout());
+        QCOMPARE(item->layout()->objectName(), inner);
+        QCOMPARE(o->parentWidget()->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+    }
+
     // Every widget but the Quelt group starts shown and enabled, nothing
     // checked, no text in the line edits, plain buttons.
     void startState()
