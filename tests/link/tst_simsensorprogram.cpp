@@ -267,6 +267,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("address above 255") << QStringList{"--address", "256"};
+        QTest::newRow("address 1, the program's own") << QStringList{"--address", "1"};
         QTest::newRow("address not a number") << QStringList{"--address", "x"};
         QTest::newRow("product missing") << QStringList{"--product"};
         QTest::newRow("unknown option") << QStringList{"--paced"};

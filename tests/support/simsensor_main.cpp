@@ -97,7 +97,7 @@ QString makePortLink(const QString &target, QString *error)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: pexa_simsensor [--address 0..255] [--product 0..65535] [--unpaced]\n");
+    std::fprintf(stderr, "usage: pexa_simsensor [--address 0, 2..255] [--product 0..65535] [--unpaced]\n");
     return 2;
 }
 
@@ -114,7 +114,8 @@ int main(int argc, char **argv)
         bool ok = false;
         if (args.at(i) == QLatin1String("--address") && i + 1 < args.size()) {
             address = args.at(++i).toInt(&ok);
-            ok = ok && address >= 0 && address <= 255;
+            // 1 is the program's own address on the line (the dialog refuses it too).
+            ok = ok && address >= 0 && address <= 255 && address != 1;
         } else if (args.at(i) == QLatin1String("--product") && i + 1 < args.size()) {
             product = args.at(++i).toInt(&ok);
             ok = ok && product >= 0 && product <= 65535;
