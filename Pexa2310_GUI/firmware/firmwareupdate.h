@@ -2,8 +2,9 @@
 // the sensor and flashes it through the vendor's loader. The main window
 // fills in the sensor's parameters and link settings, arms the window and
 // closes the port; the port-closed report then shows the window.
-// First form: keeps what it is given and shows itself by that rule; file
-// choice, bootloader query and loader come later.
+// First form: keeps what it is given and shows itself by that rule, and asks
+// the bootloader in first-stage mode (firmwareupdate_bootloader.cpp); file
+// choice, flashing and the form come later.
 #ifndef FIRMWAREUPDATE_H
 #define FIRMWAREUPDATE_H
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "bootloaderport.h"
 #include "pexa2310_parameter.h"
 
 class FirmwareUpdate : public QWidget
@@ -48,6 +50,21 @@ public slots:
     void slotComPortConnected(bool connected, bool showDialog);
 
 private:
+    friend class FirmwareUpdateTestAccess;
+
+    // First-stage mode: asks the bootloader at the stored port, unpacks its
+    // answer and applies the first-stage rules. 0 when the bootloader answered
+    // and the combination is accepted; otherwise a code from 2 to 10 with its
+    // text in message (message is untouched on 0). Blocks for about a second
+    // at most.
+    int requestBootloaderVersion(QString &message);
+    // 0, 7 (not 11 bytes) or 8 (check byte); on 0 the bootloader words of the
+    // parameter copy hold the answer's version.
+    int parseBootloaderVersion(QString &message, bootloaderInfo_t &info, const QByteArray &answer);
+    // By the product code and the firmware file's version: 0, 2, 9 or 10.
+    int checkFirstStageSupport(QString &message, const bootloaderInfo_t &info);
+
+    QString m_firmwarePath;
     QString m_portName;
     bool m_armed = false;
     bool m_firstStage = false;
@@ -55,6 +72,7 @@ private:
     qint32 m_baudRate = 0;
     quint8 m_deviceAddress = 100;
     QStringList m_calls;
+    BootloaderPollTiming m_bootloaderTiming;
 };
 
 #endif // FIRMWAREUPDATE_H

@@ -181,6 +181,18 @@ qint64 SerialPortAdapter::bytesAvailable() const
     return m_port->isOpen() ? m_port->bytesAvailable() : 0;
 }
 
+bool SerialPortAdapter::pull()
+{
+    if (!isOpen())
+        return false;
+    if (m_port->waitForReadyRead(0))
+        return true;
+    // Nothing pending leaves a TimeoutError behind; it is no error of the link.
+    if (m_port->error() == QSerialPort::TimeoutError)
+        m_port->clearError();
+    return false;
+}
+
 qint64 SerialPortAdapter::read(char *data, qint64 maxSize)
 {
     if (!m_port->isOpen())

@@ -1,7 +1,8 @@
 // The main window's menu actions with a sensor: the real window and its
 // protocol object connected over a pty to the simulated sensor (a 2330 at
 // address 50). Each dialog action sends its reads in order and its dialog
-// appears; the engineering window is made once with its connections; About
+// appears; the engineering window is made once with its connections, shows
+// a self-test result and keeps it while hidden; About
 // refreshes the window's copy; the boot-mode command without an
 // acknowledgement ends in the box after 5 s with the link still open, and
 // with one hands the firmware window everything before the port closes.
@@ -25,6 +26,7 @@
 #include "outputconfiguration.h"
 #include "pexa2310_engineeringcommands.h"
 #include "pexa2310_rs232_read.h"
+#include "qledindicator.h"
 #include "qtwarningguard.h"
 #include "rawsignalconfiguration.h"
 #include "scripteddialogs.h"
@@ -199,6 +201,45 @@ private slots:
         QCOMPARE(A::engineeringWindow(w), first);
         QVERIFY(first->isVisible());
         first->hide();
+    }
+
+    // The self-test of the window reaches the sensor and its result the
+    // window; closing only hides it, and the next trigger shows it as it was.
+    void engineeringWindowKeepsItsReadOuts()
+    {
+        W *w = m_window.get();
+        Engineering *e = A::engineeringWindow(w);
+        QVERIFY(e);
+        SimProfile profile = m_device->profile();
+        profile.setValue(0xD1, 0x0002, simBe32(0x1F4));
+        m_device->setProfile(profile);
+        A::ui(w)->actionPEXA2310_Engineering->trigger();
+        QVERIFY(e->isVisible());
+        auto *selfTest = e->findChild<QLabel *>(QStringLiteral("labelSelfTest"));
+        auto *command = e->findChild<QLabel *>(QStringLiteral("label_CommandName"));
+        QCOMPARE(selfTest->text(), QStringLiteral("invalid"));
+
+        QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("pushButton_20")), Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(selfTest->text(), QStringLiteral("0x1f4"), 10000);
+        QTRY_COMPARE(command->text(), QStringLiteral("Selftest"));
+        QCOMPARE(e->findChild<QLedIndicator *>(QStringLiteral("commandLED"))->getOffColor1(), QColor(Qt::green));
+        QCOMPARE(requestTexts(m_sensor->requests()), (QStringList{"D1 0001", "D1 0002"}));
+
+        e->close();
+        QVERIFY(!e->isVisible());
+        QCOMPARE(A::engineeringWindow(w), e);
+        A::ui(w)->actionPEXA2310_Engineering->trigger();
+        QCOMPARE(A::engineeringWindow(w), e);
+        QVERIFY(e->isVisible());
+        QCOMPARE(selfTest->text(), QStringLiteral("0x1f4"));
+        QCOMPARE(command->text(), QStringLiteral("Selftest"));
+
+        // The self-test left the acquisition stopped: "start" resumes it.
+        QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("buttonCommandStart")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(A::protocol(w)->acquisitionRunning.load(), 10000);
+        e->close();
+        QVERIFY(m_dialogs->messages.isEmpty());
     }
 
     void detectionMaximaSwitch()

@@ -91,6 +91,10 @@ public:
     // The product as identification leaves it: the block's code and the link's type.
     void setProduct(quint16 productCode);
     void setChannel(quint16 channel);
+    // The firmware version of the block (1.009 is 1, 9, 3).
+    void setFirmware(quint16 major, quint16 minor, quint16 decimals);
+    // The public connected flag, as identification and link loss set it.
+    void setConnected(bool connected);
     void changeParameters(const std::function<void(Pexa2310_parameter_t &)> &change);
     Pexa2310_parameter_t parameters() const;
 

@@ -21,6 +21,7 @@
 #include <thread>
 
 class PtyPair;
+class WakePipe;
 
 // One entry of the request log.
 struct SimRequestRecord {
@@ -88,16 +89,13 @@ public:
 
 private:
     void run();
-    void wake();
     void closeLine();   // m_mutex held
     void handleInput(simframe::RequestDecoder &decoder);
     void writeShaped(const QByteArray &bytes);
-    bool writeAll(const QByteArray &bytes);
     Handler findHandler(quint8 fc, int subCode) const;
 
     std::unique_ptr<PtyPair> m_pty;
-    int m_wakeRead = -1;
-    int m_wakeWrite = -1;
+    std::unique_ptr<WakePipe> m_wake;
     std::thread m_thread;
     const std::chrono::steady_clock::time_point m_started;
 
