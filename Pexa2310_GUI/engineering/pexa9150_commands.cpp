@@ -11,6 +11,8 @@
 #include <cstddef>
 
 #include "pexa2310_rs232_read.h"
+#include "plotinteraction.h"
+#include "recordaccess.h"
 #include "ui_pexa9150_commands.h"
 
 Q_LOGGING_CATEGORY(lcBeams, "pexa.engineering.beams")
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int BeamCount = 7;
 constexpr int FilterDelayMs = 1000;
-constexpr uint32_t MaxEntries = Pexa2310_MAX_TARGETS;   // 30; records also come from files
 
 // Per beam 1 to 7: the read-out slot ("Beam 1" to "Beam 5"; beams 3 and 5 have
 // none) and the x position of its filtered target.
@@ -271,14 +272,7 @@ void Pexa9150_commands::setupPlot()
         m_rotationTexts.append(text);
     }
 
-    m_clippingText = new QCPItemText(plot);
-    m_clippingText->setPositionAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_clippingText->position->setType(QCPItemPosition::ptAxisRectRatio);
-    m_clippingText->position->setCoords(0.5, 0.5);
-    m_clippingText->setFont(QFont(font().family(), 20));
-    m_clippingText->setText(QStringLiteral("Signal Clipping"));
-    m_clippingText->setColor(Qt::red);
-    m_clippingText->setVisible(false);
+    m_clippingText = viewkit::addClippingText(plot, font());
 }
 
 void Pexa9150_commands::collectBeamReadouts()
@@ -377,7 +371,7 @@ void Pexa9150_commands::plotBeamData(const streamingBeam_t *beamBlock, int kind)
             plot->yAxis->setLabel(QStringLiteral("Range in m"));
             plot->yAxis->setRange(0.0, ui->doubleSpinBoxRangeMax->value() + 1.0);
             clearAllGraphs();
-            const uint32_t count = qMin(info.nrOfTargets, MaxEntries);
+            const uint32_t count = viewkit::cappedTargetCount(info.nrOfTargets);   // records also come from files
             for (uint32_t i = 0; i < count; ++i)
                 graph->addData(info.targets[i].velocity, info.targets[i].range);
         } else {
@@ -387,12 +381,12 @@ void Pexa9150_commands::plotBeamData(const streamingBeam_t *beamBlock, int kind)
             if (kind == Pexa2310_STREAMING_BEAM_VELOCITY) {
                 graph->addData(info.singleVelocity, double(beam));
             } else {
-                const uint32_t count = qMin(info.nrOfVelocities, MaxEntries);
+                const uint32_t count = viewkit::cappedTargetCount(info.nrOfVelocities);
                 for (uint32_t i = 0; i < count; ++i)
                     graph->addData(info.velocities[i], double(beam));
             }
         }
-        plot->replot();
+        viewkit::queueReplot(plot);
         return;
     }
     case Pexa2310_STREAMING_BEAM_TARGETS_ROTATION:
@@ -401,7 +395,7 @@ void Pexa9150_commands::plotBeamData(const streamingBeam_t *beamBlock, int kind)
     default:
         clearAllGraphs();
         qCDebug(lcBeams) << "Pexa9150: wrong streaming state";
-        plot->replot();
+        viewkit::queueReplot(plot);
         return;
     }
 }
@@ -464,59 +458,31 @@ void Pexa9150_commands::plotFilteredTarget(const rotmanInfo_t &info)
             }
         }
     }
-    plot->replot();
+    viewkit::queueReplot(plot);
 }
 
 void Pexa9150_commands::replotSpeedMeasurement()
 {
     clearAllGraphs();
     m_clippingText->setVisible(true);
-    ui->plotSpeedMeasurement->replot();
+    viewkit::queueReplot(ui->plotSpeedMeasurement);
 }
 
 // --- Plot interaction --------------------------------------------------------------
 
 void Pexa9150_commands::mousePress_SpeedMeasurementPlot()
 {
-    QCustomPlot *plot = ui->plotSpeedMeasurement;
-    if (plot->xAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        plot->axisRect()->setRangeDrag(plot->xAxis->orientation());
-    else if (plot->yAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        plot->axisRect()->setRangeDrag(plot->yAxis->orientation());
-    else
-        plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    viewkit::limitDragToSelectedAxis(ui->plotSpeedMeasurement);
 }
 
 void Pexa9150_commands::mouseWheel_SpeedMeasurementPlot()
 {
-    QCustomPlot *plot = ui->plotSpeedMeasurement;
-    if (plot->xAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        plot->axisRect()->setRangeZoom(plot->xAxis->orientation());
-    else if (plot->yAxis->selectedParts().testFlag(QCPAxis::spAxis))
-        plot->axisRect()->setRangeZoom(plot->yAxis->orientation());
-    else
-        plot->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    viewkit::limitZoomToSelectedAxis(ui->plotSpeedMeasurement);
 }
 
 void Pexa9150_commands::selectionChanged_SpeedMeasurementPlot()
 {
-    QCustomPlot *plot = ui->plotSpeedMeasurement;
-    const QCPAxis::SelectableParts parts = QCPAxis::spAxis | QCPAxis::spTickLabels;
-    for (const auto &pair : {qMakePair(plot->xAxis, plot->xAxis2), qMakePair(plot->yAxis, plot->yAxis2)}) {
-        if ((pair.first->selectedParts() & parts) || (pair.second->selectedParts() & parts)) {
-            pair.first->setSelectedParts(parts);
-            pair.second->setSelectedParts(parts);
-        }
-    }
-    for (int i = 0; i < plot->graphCount(); ++i) {
-        QCPGraph *graph = plot->graph(i);
-        QCPPlottableLegendItem *item = plot->legend ? plot->legend->itemWithPlottable(graph) : nullptr;
-        if (graph->selected() || (item && item->selected())) {
-            if (item)
-                item->setSelected(true);
-            graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
-        }
-    }
+    viewkit::coupleSelection(ui->plotSpeedMeasurement);
 }
 
 void Pexa9150_commands::mouseDoubleClick_SpeedMeasurementPlot()
@@ -532,35 +498,34 @@ void Pexa9150_commands::mouseDoubleClick_SpeedMeasurementPlot()
         }
     }
     plot->xAxis->setRange(m_doubleClickXMin - 1.0, m_doubleClickXMax + 1.0);
-    plot->replot();
+    viewkit::queueReplot(plot);
 }
 
 void Pexa9150_commands::contextMenuRequestSpeedMeasurementPlot(QPoint pos)
 {
     QCustomPlot *plot = ui->plotSpeedMeasurement;
-    auto *menu = new QMenu(plot);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu *menu = viewkit::newContextMenu(plot);
     menu->addAction(QStringLiteral("Set default axes"), this, &Pexa9150_commands::defaultRescale_SpeedMeasurementPlot);
     menu->addAction(QStringLiteral("Default X-axis"), this, &Pexa9150_commands::xAxisRescale_SpeedMeasurementPlot);
     menu->addAction(QStringLiteral("Default Y-axis"), this, &Pexa9150_commands::yAxisRescale_SpeedMeasurementPlot);
-    menu->popup(plot->mapToGlobal(pos));
+    viewkit::popUpContextMenu(menu, plot, pos);
 }
 
 void Pexa9150_commands::defaultRescale_SpeedMeasurementPlot()
 {
     ui->plotSpeedMeasurement->xAxis->setRange(m_defaultXLower, m_defaultXUpper);
     setDefaultYRange();
-    ui->plotSpeedMeasurement->replot();
+    viewkit::queueReplot(ui->plotSpeedMeasurement);
 }
 
 void Pexa9150_commands::xAxisRescale_SpeedMeasurementPlot()
 {
     ui->plotSpeedMeasurement->xAxis->setRange(m_defaultXLower, m_defaultXUpper);
-    ui->plotSpeedMeasurement->replot();
+    viewkit::queueReplot(ui->plotSpeedMeasurement);
 }
 
 void Pexa9150_commands::yAxisRescale_SpeedMeasurementPlot()
 {
     setDefaultYRange();
-    ui->plotSpeedMeasurement->replot();
+    viewkit::queueReplot(ui->plotSpeedMeasurement);
 }

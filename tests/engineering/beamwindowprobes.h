@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <qcustomplot.h>
@@ -15,32 +16,23 @@
 #include <cstring>
 
 #include "buildertest.h"
+#include "framespy.h"
 #include "pexa9150_commands.h"
 #include "pllwindowprobes.h"
 #include "qledindicator.h"
-
-// "D1 E700 03": function code, sub-code and the further data of a frame.
-inline QString describeFrame(const QByteArray &frame)
-{
-    const QByteArray data = frame.mid(7, frame.size() - 9);
-    QString text = QString::fromLatin1(frame.mid(6, 1).toHex().toUpper());
-    if (data.size() >= 2)
-        text += ' ' + QString::fromLatin1(data.left(2).toHex().toUpper());
-    if (data.size() > 2)
-        text += ' ' + QString::fromLatin1(data.mid(2).toHex().toUpper());
-    return text;
-}
+#include "rendersupport.h"
 
 // The window on its own headless protocol object.
 struct BeamWindow {
     buildertest::BuilderFixture link;
     Pexa9150_commands window{&link.link()};
 
+    // The frames handed off since the last look, as "D1 e700 03".
     QStringList sent()
     {
         QStringList out;
-        for (const buildertest::Sent &s : link.take())
-            out << describeFrame(s.frame);
+        for (const DecodedRequest &r : FrameSpy(link).take())
+            out << r.describe();
         return out;
     }
     Pexa2310_RS232_Read &protocol() { return link.link(); }
@@ -155,6 +147,16 @@ inline Pexa2310_parameter_t filterBlock(double rangeMin, double rangeMax, double
     p.sensorInitDirection = direction;
     p.azimuthEnable = beamCorrection;
     return p;
+}
+
+// The plot replots on the next pass of the event loop: waits for that, then
+// saves a picture of widget under <build>/renders/; the path, empty when not.
+inline QString saveAfterReplot(QWidget &widget, QCustomPlot *plot, const QString &name)
+{
+    QSignalSpy replots(plot, &QCustomPlot::afterReplot);
+    if (!replots.wait(5000))
+        return {};
+    return rendersupport::saveGrab(widget, name);
 }
 
 // The window's line for a beam number outside 1 to 7.

@@ -300,7 +300,7 @@ private slots:
         auto *rotation = b.get<QCheckBox>("checkBoxBeamRotation");
         rotation->click();
         QVERIFY(b.protocol().beamRotationActive);
-        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 E700 07"}));
+        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 e700 07"}));
 
         struct {
             bool flag = true, selection = false, rotationGroup = true, checked = true;
@@ -337,10 +337,10 @@ private slots:
         BeamWindow b;
         BeamDebugLines lines;
         b.beamButton(3)->click();
-        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 E700 03"}));
+        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 e700 03"}));
         QCOMPARE(int(b.protocol().actualBeam), 3);
         b.beamButton(3)->click();   // the checked button sends both again
-        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 E700 03"}));
+        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 e700 03"}));
 
         // The sensor's answer checks its beam and sends nothing.
         b.window.slotActualBeamNumber(5);
@@ -367,7 +367,7 @@ private slots:
         rotation->click();
         QVERIFY(b.protocol().beamRotationActive);
         QVERIFY(!selection->isEnabled());
-        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 E700 07"}));
+        QCOMPARE(b.sent(), (QStringList{"D1 0001", "D1 e700 07"}));
         QCOMPARE(int(b.protocol().actualBeam), 7);
 
         // Off: the rotation has moved on to beam 4 meanwhile.
@@ -405,7 +405,7 @@ private slots:
         QFETCH(QStringList, on);
         QFETCH(QStringList, off);
         BeamWindow b;
-        b.protocol().comPortConnected = connected;
+        b.link.setConnected(connected);
         auto *box = b.get<QCheckBox>("checkBoxBeamCorrection");
         box->click();
         QCOMPARE(b.sent(), on);
@@ -526,7 +526,7 @@ private slots:
         QCOMPARE(b.sent(), QStringList());   // not connected
 
         // Connected: clearing the box sends the correction off, once.
-        b.protocol().comPortConnected = true;
+        b.link.setConnected(true);
         b.window.setTargetFilterParameters(filterBlock(0, 5, 0, 8, 0, 1, 0));
         QVERIFY(!correction->isChecked());
         QCOMPARE(b.sent(), QStringList{"D5 0501 0000"});

@@ -452,15 +452,15 @@ private slots:
         QCOMPARE(plot->yAxis2->selectedParts(), QCPAxis::spAxis | QCPAxis::spTickLabels);
     }
 
-    // --- Pictures ----------------------------------------------------------------------
+    // --- Pictures (each after the replot the records queued) ----------------------------------------------------------------------
 
     void screenshot()
     {
         BeamWindow b;
         b.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&b.window));
-        const QString dir = QCoreApplication::applicationDirPath();
-        QVERIFY(b.window.grab().save(dir + QStringLiteral("/pexa9150-empty.png")));
+        b.plot()->replot();
+        QVERIFY(!rendersupport::saveGrab(b.window, "pexa9150_empty").isEmpty());
 
         b.get<QRadioButton>("radioButtonFilteredTarget")->click();
         b.get<QSpinBox>("spinBoxThreshold_2")->setValue(60);
@@ -470,7 +470,7 @@ private slots:
             const streamingBeam_t record = targetRecord(uint32_t(t[0]), t[1], t[2], t[3]);
             b.window.plotBeamData(&record, 12);
         }
-        QVERIFY(b.window.grab().save(dir + QStringLiteral("/pexa9150-filtered.png")));
+        QVERIFY(!saveAfterReplot(b.window, b.plot(), "pexa9150_filtered").isEmpty());
 
         streamingBeam_t array = beamRecord(9, 4);
         array.info.nrOfTargets = 6;
@@ -478,10 +478,10 @@ private slots:
             array.info.targets[i] = {-2.0f + 0.8f * i, 0.5f + 0.7f * i, 40.0f, 0.0f, 0};
         b.get<QRadioButton>("radioButtonTargetArray")->click();
         b.window.plotBeamData(&array, 9);
-        QVERIFY(b.window.grab().save(dir + QStringLiteral("/pexa9150-targets.png")));
+        QVERIFY(!saveAfterReplot(b.window, b.plot(), "pexa9150_targets").isEmpty());
 
         b.window.replotSpeedMeasurement();
-        QVERIFY(b.window.grab().save(dir + QStringLiteral("/pexa9150-clipping.png")));
+        QVERIFY(!saveAfterReplot(b.window, b.plot(), "pexa9150_clipping").isEmpty());
     }
 };
 
