@@ -189,6 +189,20 @@ private slots:
             QCOMPARE(lampRow->itemAt(2)->spacerItem()->expandingDirections(), Qt::Orientations(Qt::Horizontal));
         }
 
+        // The signal, then the slots in the order of the meta-object.
+        QStringList methods;
+        const QMetaObject *meta = w.metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            methods << QString::fromLatin1(meta->method(i).methodSignature());
+        QCOMPARE(methods, (QStringList{
+            "signalSetStreamingState(int)", "slotSynchronisationGuiHw(bool)", "mousePress_SpeedMeasurementPlot()",
+            "mouseWheel_SpeedMeasurementPlot()", "selectionChanged_SpeedMeasurementPlot()",
+            "mouseDoubleClick_SpeedMeasurementPlot()", "defaultRescale_SpeedMeasurementPlot()",
+            "xAxisRescale_SpeedMeasurementPlot()", "yAxisRescale_SpeedMeasurementPlot()",
+            "contextMenuRequestSpeedMeasurementPlot(QPoint)", "slotTargetListConfiguration(bool)",
+            "slotBeamRotation(int)", "slotBeamConfigurationToggled(bool)", "slotFilterOutput1()",
+            "slotFilterOutput1Timer()", "slotActualBeamNumber(ushort)", "on_checkBoxBeamCorrection_toggled(bool)"}));
+
         b.reset();   // items and form go in their order, warning-free
         QCOMPARE(guard.caught(), QStringList());
     }
