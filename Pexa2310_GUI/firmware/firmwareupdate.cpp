@@ -234,6 +234,9 @@ void FirmwareUpdate::closeEvent(QCloseEvent *event)
 void FirmwareUpdate::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // Minimised by the window system: still open, and a run goes on.
+    if (event->spontaneous())
+        return;
     if (is8xxx()) {
         if (!m_finished)
             showRepowerReminder();

@@ -234,8 +234,10 @@ void FirmwareUpdate::deleteLoaderThread()
 {
     if (!m_loaderThread)
         return;
-    // A run still going is stopped, and its loader ended, by the destructor.
+    // A run still going is stopped, and its loader ended, by the destructor;
+    // its result is not waited for, so the window is no longer flashing.
     disconnect(m_loaderThread, nullptr, this, nullptr);
     delete m_loaderThread;
     m_loaderThread = nullptr;
+    m_flashing = false;
 }

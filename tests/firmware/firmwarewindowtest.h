@@ -22,15 +22,16 @@ public:
 class WatchedDialogs : public ScriptedDialogs
 {
 public:
-    // Called with each box before it is answered.
+    // Called with each box while it is up (already in messages).
     std::function<void(const DialogMessage &)> onMessage;
 
     QMessageBox::StandardButton message(QWidget *parent, const DialogMessage &m,
                                         QMessageBox::StandardButton defaultButton) override
     {
+        const QMessageBox::StandardButton answer = ScriptedDialogs::message(parent, m, defaultButton);
         if (onMessage)
             onMessage(m);
-        return ScriptedDialogs::message(parent, m, defaultButton);
+        return answer;
     }
 
     // The texts of the boxes shown, in order.

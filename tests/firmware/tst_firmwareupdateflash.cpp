@@ -443,6 +443,67 @@ private slots:
         QCOMPARE(dialogs->texts(), (QStringList{kRepowerRequest, kRepowerNow}));
     }
 
+    // Minimised mid-run the window stays open and the loader runs on; hidden
+    // mid-run (a 2xxx window) the run is stopped, its loader ended, and the
+    // window is no longer flashing: it can be opened and closed again.
+    void hiddenWhileHeldAtRepower_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void hiddenWhileHeldAtRepower()
+    {
+        QFETCH(bool, minimise);
+        loader->setScenario(QStringLiteral("repower"));
+        bootloader->setAnswer(SimBootloader::Answer::Whole);
+        bootloader->setInfo(reported(4502, 768, 0, 0));
+        auto w = firstStageWindow(0, firmwareFile(QStringLiteral("Pexa-2310_v1.500.hex")));
+        struct {
+            bool seen = false;
+            bool held = false;
+            bool runsOn = false;
+            bool stopped = false;
+        } atRepower;
+        dialogs->onMessage = [&](const DialogMessage &m) {
+            if (m.text != kRepowerRequest)
+                return;
+            atRepower.seen = true;
+            firmwareUpdateThread *thread = A::loaderThread(w.get());
+            atRepower.held = thread && QTest::qWaitFor([thread] { return thread->isHeldAtRepower(); }, 5000);
+            if (minimise) {
+                w->setWindowState(Qt::WindowMinimized);
+                atRepower.runsOn = A::loaderThread(w.get()) == thread && A::flashing(w.get()) && loader->isRunning()
+                    && w->isFirstStageMode() && dialogs->messages.size() == 1;
+                w->setWindowState(Qt::WindowNoState);
+            } else {
+                w->hide();
+                atRepower.stopped = !A::loaderThread(w.get()) && !A::flashing(w.get()) && !loader->isRunning();
+            }
+        };
+
+        flash(w.get());
+        QTRY_VERIFY_WITH_TIMEOUT(atRepower.seen, kRunMs);
+        QVERIFY(atRepower.held);
+        if (minimise) {
+            QVERIFY(waitForResult(w.get()));
+            QVERIFY(atRepower.runsOn);
+            QCOMPARE(loader->recordedInput(), QByteArray("a"));
+            QCOMPARE(dialogs->texts(), (QStringList{kRepowerRequest, kRepowerNow}));
+            return;
+        }
+        QVERIFY(atRepower.stopped);
+        QCOMPARE(dialogs->texts(), (QStringList{kRepowerRequest, kReminder}));
+        // The stopped run has sent everything it will: no result comes.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(dialogs->messages.size(), 2);
+        w->enableFirmwareUpdate();
+        w->slotComPortConnected(false, false);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->close());
+        QVERIFY(w->isHidden());
+    }
+
     // A normal run at address 5, then first stage in the same window: the
     // loader gets the default address, not the earlier sensor's.
     void firstStageAfterNormalRunUsesAddress100()

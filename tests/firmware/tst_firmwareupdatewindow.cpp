@@ -552,23 +552,27 @@ private slots:
     // Without a finished run a close always ends with the reminder: for the
     // 8xxx family the close resets and the hide reminds; for the others the
     // hide resets first. A plain hide of an 8xxx window reminds but keeps
-    // what was chosen.
+    // what was chosen. Minimised, the window is still open: nothing happens.
     void closeWithoutRun_data()
     {
         QTest::addColumn<uint>("product");
-        QTest::addColumn<bool>("close");   // or hide
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("reminder");
         QTest::addColumn<bool>("resetAtReminder");
         QTest::addColumn<bool>("resetAfter");
-        QTest::newRow("8xxx close") << 8630u << true << true << true;
-        QTest::newRow("8xxx hide") << 8830u << false << false << false;
-        QTest::newRow("2xxx close") << 2310u << true << true << true;
-        QTest::newRow("2xxx hide") << 2440u << false << true << true;
-        QTest::newRow("other close") << 9150u << true << true << true;
+        QTest::newRow("8xxx close") << 8630u << "close" << true << true << true;
+        QTest::newRow("8xxx hide") << 8830u << "hide" << true << false << false;
+        QTest::newRow("8xxx minimise") << 8630u << "minimise" << false << false << false;
+        QTest::newRow("2xxx close") << 2310u << "close" << true << true << true;
+        QTest::newRow("2xxx hide") << 2440u << "hide" << true << true << true;
+        QTest::newRow("2xxx minimise") << 2310u << "minimise" << false << false << false;
+        QTest::newRow("other close") << 9150u << "close" << true << true << true;
     }
     void closeWithoutRun()
     {
         QFETCH(uint, product);
-        QFETCH(bool, close);
+        QFETCH(QString, how);
+        QFETCH(bool, reminder);
         QFETCH(bool, resetAtReminder);
         QFETCH(bool, resetAfter);
         FakePorts ports;
@@ -598,18 +602,28 @@ private slots:
         bool resetSeen = false;
         dialogs->onMessage = [&](const DialogMessage &) { resetSeen = isReset(); };
 
-        if (close)
+        if (how == QLatin1String("close")) {
             QVERIFY(w.close());
-        else
+            QVERIFY(w.isHidden());
+        } else if (how == QLatin1String("hide")) {
             w.hide();
+            QVERIFY(w.isHidden());
+        } else {
+            w.setWindowState(Qt::WindowMinimized);
+            QVERIFY(w.isMinimized());
+            QVERIFY(!w.isHidden());
+            QVERIFY(w.isFirstStageMode());
+            QCOMPARE(A::firmwarePath(&w), files->filePath(QStringLiteral("Pexa_v2.500.hex")));
+        }
 
-        QVERIFY(w.isHidden());
-        QCOMPARE(dialogs->messages.size(), 1);
-        const DialogMessage box = dialogs->messages.at(0);
-        QCOMPARE(box.text, kReminder);
-        QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(resetSeen, resetAtReminder);
+        QCOMPARE(dialogs->messages.size(), reminder ? 1 : 0);
+        if (reminder) {
+            const DialogMessage box = dialogs->messages.at(0);
+            QCOMPARE(box.text, kReminder);
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(resetSeen, resetAtReminder);
+        }
         QCOMPARE(isReset(), resetAfter);
         // The file button is never touched by the reset.
         QVERIFY(child<QPushButton>(&w, "pushbuttonFirmware")->isEnabled());
