@@ -8,6 +8,7 @@
 #define FIRMWAREUPDATE_H
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "bootloaderport.h"
