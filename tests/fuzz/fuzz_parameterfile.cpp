@@ -1,0 +1,124 @@
+// Fuzz target of the parameter file: the input is a file that the reader
+// takes every section's elements from, and that every view and dialog with
+// a section then loads as the main window's "load" hands it to them. What
+// the reader gives back for a file it accepts must be what a plain reader of
+// the whole input finds: the root's children of the names asked, in file
+// order, each with every attribute and its value.
+#include "amplificationdialog.h"
+#include "correctiondialog.h"
+#include "detectionconfiguration.h"
+#include "fuzzsupport.h"
+#include "outputconfiguration.h"
+#include "parameterfilereader.h"
+#include "pexa2310_outputconfiguration.h"
+#include "pexa2340_outputconfiguration.h"
+#include "pexa8630_outputconfiguration.h"
+#include "pexa8680_outputconfiguration.h"
+
+#include <QStringList>
+#include <QXmlStreamReader>
+
+
+namespace {
+
+QString fileName;
+
+// The sections as their readers ask for them, and two that every file has.
+const QList<QStringList> &sections()
+{
+    static const QList<QStringList> names{
+        {QStringLiteral("Detection")},
+        {QStringLiteral("Output_Configuration")},
+        {QStringLiteral("Correction_Elevation")},
+        {QStringLiteral("zDAmplification"), QStringLiteral("Amplification")},
+        {QStringLiteral("Targetfilter")},
+        {QStringLiteral("ProductInformation"), QStringLiteral("Config")},
+    };
+    return names;
+}
+
+// The root's children with their attributes, by a plain reader of the whole
+// input: what the bounded reader must give back for a file it accepts.
+struct Child {
+    QString name;
+    QXmlStreamAttributes attributes;
+};
+
+QList<Child> plainChildren(const QByteArray &input)
+{
+    QList<Child> children;
+    QXmlStreamReader xml(input);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth == 2)
+            children.append({xml.qualifiedName().toString(), xml.attributes()});
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    if (xml.hasError())
+        fuzzsupport::fail(QStringLiteral("the reader accepted a file that a plain reader refuses: %1").arg(xml.errorString()));
+    return children;
+}
+
+void checkElements(const QStringList &names, const QList<ParameterElement> &elements, const QList<Child> &children)
+{
+    int at = 0;
+    for (const Child &child : children) {
+        if (!names.contains(child.name))
+            continue;
+        if (at >= elements.size())
+            fuzzsupport::fail(QStringLiteral("element %1 \"%2\" is missing").arg(at).arg(child.name));
+        const ParameterElement &e = elements.at(at++);
+        if (e.name != child.name)
+            fuzzsupport::fail(QStringLiteral("element %1 is \"%2\", not \"%3\"").arg(at - 1).arg(e.name, child.name));
+        for (const QXmlStreamAttribute &a : child.attributes) {
+            const QString name = a.qualifiedName().toString();
+            if (!e.attributes.hasAttribute(name) || e.attributes.value(name) != a.value())
+                fuzzsupport::fail(QStringLiteral("attribute \"%1\" of \"%2\" is \"%3\", not \"%4\"")
+                                      .arg(name, e.name, e.attributes.value(name).toString(), a.value().toString()));
+        }
+    }
+    if (at != elements.size())
+        fuzzsupport::fail(QStringLiteral("%1 elements more than the file has").arg(elements.size() - at));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzzsupport::initialise(argc, argv, fuzzsupport::Application::Widgets);
+    fileName = fuzzsupport::scratchFile(QStringLiteral("input.vpf"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzsupport::writeInput(fileName, data, size);
+
+    QList<Child> children;
+    bool parsed = false;
+    for (const QStringList &names : sections()) {
+        QList<ParameterElement> elements;
+        if (readParameterElements(fileName, names, &elements)) {
+            if (!parsed) {
+                children = plainChildren(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+                parsed = true;
+            }
+            checkElements(names, elements, children);
+        } else if (!elements.isEmpty()) {
+            fuzzsupport::fail(QStringLiteral("a refused file gave %1 elements").arg(elements.size()));
+        }
+    }
+
+    // Every section reader, as the main window's load calls them (no sensor behind them).
+    DetectionConfiguration(nullptr).loadConfigurationFile(fileName);
+    OutputConfiguration(nullptr).loadParameterFile(fileName);
+    CorrectionDialog(nullptr).loadParameterFile(fileName);
+    amplificationDialog(nullptr).loadParameterFile(fileName);
+    Pexa2310_outputConfiguration(nullptr, 1, false).loadParameterFile(fileName);
+    Pexa2340_outputConfiguration(nullptr, 2, false).loadParameterFile(fileName);
+    Pexa8630_outputConfiguration(nullptr, 3, false).loadParameterFile(fileName);
+    Pexa8680_outputConfiguration(nullptr, 1, false).loadParameterFile(fileName);
+    return 0;
+}
