@@ -72,10 +72,12 @@ void writeRangeValue(Ui &ui, Protocol &protocol, Parameter parameter, uchar chan
 // for all channels, then the second.
 void readRangePair(Protocol &protocol, Parameter first, Parameter second)
 {
-    for (Parameter parameter : {first, second}) {
+    const Parameter pair[] = {first, second};
+    for (const Parameter parameter : pair) {
+        const RangeParameter &row = rangeParameters[parameter];
         for (uchar channel = 0; channel < ChannelCount; ++channel) {
-            (protocol.*rangeParameters[parameter].get)(Ram, channel);
-            (protocol.*rangeParameters[parameter].get)(Eeprom, channel);
+            (protocol.*row.get)(Ram, channel);
+            (protocol.*row.get)(Eeprom, channel);
         }
     }
 }
