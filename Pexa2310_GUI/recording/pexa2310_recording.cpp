@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcRecording, "pexa.recording")
+Q_LOGGING_CATEGORY(lcRecording, "pexa.recording", QtInfoMsg)
 
 namespace {
 

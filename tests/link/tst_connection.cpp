@@ -152,7 +152,12 @@ class tst_connection : public QObject
     void checkBlock(const QByteArray &b, const SimProfile &profile, quint16 product, qint32 type);
 
 private slots:
-    void initTestCase() { registerLinkMetaTypes(); }
+    void initTestCase()
+    {
+        registerLinkMetaTypes();
+        // The open's and the DSR's debug lines are checked.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true"));
+    }
 
     void init() { messages.reset(new MessageLog); }
 
