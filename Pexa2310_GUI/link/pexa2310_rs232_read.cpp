@@ -65,6 +65,9 @@ Pexa2310_RS232_Read::Pexa2310_RS232_Read(qRingBuffer *ringBuffer, QThread *seria
 
     connect(m_commandTimer, &LinkClock::timeout, this, &Pexa2310_RS232_Read::slotCommandTimeOut);
     m_connectTimer->setSingleShot(true);
+    // Precise, like the command queue's clock: a coarse timer (5 %) lets a
+    // 2000 ms resend and its reply overtake the 2000 ms connect time-out.
+    m_connectTimer->setTimerType(Qt::PreciseTimer);
     connect(m_connectTimer, &QTimer::timeout, this, &Pexa2310_RS232_Read::slotComPortInitTimeOut);
 }
 

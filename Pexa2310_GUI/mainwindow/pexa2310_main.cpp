@@ -105,6 +105,7 @@ Pexa2310_main::Pexa2310_main(QWidget *parent)
     // 16., 17.
     createDialogs();
     m_bootModeTimer.setInterval(BootModeTimeoutMs);
+    m_bootModeTimer.setTimerType(Qt::PreciseTimer);   // a coarse one may fire 5 % early
     connectTimerFirmwareChannelsAndErrorLog();
 
     // 18., 19.

@@ -15,6 +15,7 @@
 #include "simsensor.h"
 
 #include <cstring>
+#include <mutex>
 
 using Access = Pexa2310_RS232_ReadTestAccess;
 
@@ -151,6 +152,37 @@ class tst_connection : public QObject
 
     void checkBlock(const QByteArray &b, const SimProfile &profile, quint16 product, qint32 type);
 
+    // Connection reports with their time since the clock was started, both
+    // taken in the serial thread, so the test thread's own delays do not count.
+    struct TimedReport {
+        bool connected = false;
+        bool showDialog = false;
+        qint64 ms = 0;
+    };
+    std::mutex timedLock;
+    QList<TimedReport> timed;
+    QElapsedTimer serialClock;   // started and read in the serial thread only
+
+    void timeReports()
+    {
+        QObject::connect(link, &Pexa2310_RS232_Read::signalComPortConnected, link,
+                         [this](bool connected, bool showDialog) {
+                             std::lock_guard<std::mutex> lock(timedLock);
+                             timed.append({connected, showDialog, serialClock.elapsed()});
+                         }, Qt::DirectConnection);
+    }
+    QList<TimedReport> timedReports()
+    {
+        thread->run([] {});   // the recorder sees an emission before this log does
+        std::lock_guard<std::mutex> lock(timedLock);
+        return timed;
+    }
+    void clearTimedReports()
+    {
+        std::lock_guard<std::mutex> lock(timedLock);
+        timed.clear();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -159,7 +191,11 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true"));
     }
 
-    void init() { messages.reset(new MessageLog); }
+    void init()
+    {
+        messages.reset(new MessageLog);
+        clearTimedReports();
+    }
 
     void cleanup()
     {
@@ -331,6 +367,44 @@ private slots:
         QVERIFY(!link->comPortConnected.load());
     }
 
+    // The first product request is missed, its resend 2000 ms later is
+    // answered: the connect time-out reports (false, true) at 2000 ms, before
+    // that answer, and the read-back then connects. Both run 2000 ms from
+    // nearly the same moment, so the order holds only if neither timer may
+    // fire early or late by more than the write between their starts; ten
+    // rounds, so an order that holds only on an idle machine shows.
+    void missedFirstProductRequest()
+    {
+        startSensor(2310);
+        timeReports();
+        for (int round = 0; round < 10; ++round) {
+            device->setFault(0xD6, 0x0104, SimDevice::Fault::NoReply, 1);
+            recorder->clear();
+            clearTimedReports();
+            const QString path = sensor->slavePath();
+            thread->run([this, path] {
+                serialClock.start();
+                link->slotComPortInit(path, BAUD115200, kAddress);
+            });
+            QVERIFY(recorder->waitFor("signalComPortConnected", 2, 8000));
+            const QList<TimedReport> r = timedReports();
+            QString seen = QStringLiteral("round %1:").arg(round);
+            for (const TimedReport &t : r)
+                seen += QStringLiteral(" (%1, %2) at %3 ms").arg(t.connected).arg(t.showDialog).arg(t.ms);
+            QVERIFY2(r.size() == 2, qPrintable(seen));
+            QVERIFY2(!r.at(0).connected && r.at(0).showDialog, qPrintable(seen));
+            QVERIFY2(r.at(0).ms >= 1980 && r.at(0).ms <= 2020, qPrintable(seen));
+            QVERIFY2(r.at(1).connected && r.at(1).showDialog, qPrintable(seen));
+            QVERIFY2(r.at(1).ms > r.at(0).ms, qPrintable(seen));
+            QCOMPARE(requestLog().mid(0, 2), (QStringList{"D6 0104", "D6 0104"}));   // missed, resent
+            QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+            if (round < 9) {
+                thread->run([this] { link->slotComPortClose(false); });
+                sensor->clearRequests();
+            }
+        }
+    }
+
     // A product query on a connected link refreshes code and profile (and
     // adds the 500 ms again) without a second read-back.
     void productReplyWhileConnected()
@@ -390,16 +464,19 @@ private slots:
         QCOMPARE(requestLog(), QStringList());
     }
 
-    // No acknowledgement: the 10 s timer ends the change (the one slow test).
+    // No acknowledgement: the 10 s timer ends the change, at 10 s.
     void baudRateChangeUnanswered()
     {
         connectTo(2310);
+        timeReports();
         device->setAnswersBaudChange(false);
-        QElapsedTimer clock;
-        clock.start();
-        thread->run([this] { link->slotChangeBaudRate(256000); });
+        thread->run([this] {
+            serialClock.start();
+            link->slotChangeBaudRate(256000);
+        });
         QVERIFY(recorder->waitFor("signalComPortConnected", 2, 13000));
-        QVERIFY2(clock.elapsed() >= 9000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 ms = timedReports().value(0).ms;
+        QVERIFY2(ms >= 9900 && ms <= 10100, qPrintable(QString::number(ms)));
         QCOMPARE(reports().at(1), QVariantList({false, true}));
         QVERIFY(!link->comPortConnected.load());
         QVERIFY(device->acknowledgedBaudRates().isEmpty());
