@@ -73,6 +73,19 @@ void reportLeftBehind(QObject *context, const QStringList &files)
     }
 }
 
+// A cancelled save: nothing is deleted, and the user learns where it stays.
+void reportKept(QObject *context, const QStringList &files)
+{
+    QStringList shown;
+    for (const QString &f : files)
+        shown << QDir::toNativeSeparators(f);
+    qCInfo(lcRecording).noquote() << "recording kept in" << shown.join(QStringLiteral(", "));
+    if (RecorderPrompts *prompts = RecorderPrompts::installed()) {
+        prompts->information(context, recordToFile, QStringLiteral("The recording stays in the temporary folder."),
+                             shown.join(QLatin1Char('\n')));
+    }
+}
+
 QString askSaveFileName(QObject *context, const QString &caption, const QString &proposed,
                         const QString &filter, const QString &defaultSuffix)
 {
@@ -266,7 +279,7 @@ bool Pexa2310_recording::placeRecording(const RecordingFiles &files, const QStri
         if (fileExists(csv))
             existingCsv << csv;
     if (chosen.isEmpty()) {
-        qCInfo(lcRecording) << "recording kept in" << files.log;
+        reportKept(context, QStringList{files.log} + existingCsv);
         return false;
     }
 
