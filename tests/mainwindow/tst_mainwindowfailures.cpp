@@ -12,6 +12,7 @@
 #include <QProgressBar>
 
 #include <memory>
+#include <mutex>
 
 #include "comport_dialog.h"
 #include "connectionfailurebox.h"
@@ -47,7 +48,7 @@ constexpr int kAttemptMs = 200;
 // of QTRY: what the bound allows beyond the attempts and one poll period.
 constexpr int kHandOverMs = 500;
 
-// Messages of the program's own categories ("pexa.*") while one lives.
+// Messages of the program's own categories ("pexa.*"), from any thread, while one lives.
 class CategoryCount
 {
 public:
@@ -55,7 +56,7 @@ public:
     ~CategoryCount() { qInstallMessageHandler(s_previous); }
     static int count(const char *prefix)
     {
-        QMutexLocker locker(&s_lock);
+        std::lock_guard<std::mutex> locker(s_lock);
         int n = 0;
         for (const QByteArray &c : s_categories)
             n += c.startsWith(prefix) ? 1 : 0;
@@ -63,12 +64,12 @@ public:
     }
     static qint64 bytes()
     {
-        QMutexLocker locker(&s_lock);
+        std::lock_guard<std::mutex> locker(s_lock);
         return s_bytes;
     }
     static void clear()
     {
-        QMutexLocker locker(&s_lock);
+        std::lock_guard<std::mutex> locker(s_lock);
         s_categories.clear();
         s_bytes = 0;
     }
@@ -77,18 +78,18 @@ private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (context.category && qstrncmp(context.category, "pexa.", 5) == 0) {
-            QMutexLocker locker(&s_lock);
+            std::lock_guard<std::mutex> locker(s_lock);
             s_categories << QByteArray(context.category);
             s_bytes += message.toUtf8().size() + 1;
         }
         s_previous(type, context, message);
     }
-    static QMutex s_lock;
+    static std::mutex s_lock;   // std: ThreadSanitizer does not see QMutex
     static QList<QByteArray> s_categories;
     static qint64 s_bytes;
     static QtMessageHandler s_previous;
 };
-QMutex CategoryCount::s_lock;
+std::mutex CategoryCount::s_lock;
 QList<QByteArray> CategoryCount::s_categories;
 qint64 CategoryCount::s_bytes = 0;
 QtMessageHandler CategoryCount::s_previous = nullptr;
@@ -150,11 +151,13 @@ class tst_mainwindowfailures : public QObject
     // Closes a link still open (no box), then drops the sensor.
     void disconnectSensor()
     {
-        if (A::connected(w())) {
-            emit w()->signalComPortClose(false);
-            QTRY_VERIFY_WITH_TIMEOUT(!A::connected(w()), 5000);
+        if (m_window) {
+            if (A::connected(w())) {
+                emit w()->signalComPortClose(false);
+                QTRY_VERIFY_WITH_TIMEOUT(!A::connected(w()), 5000);
+            }
+            inSerialThread([] {});
         }
-        inSerialThread([] {});
         QCoreApplication::processEvents();
         m_stream.reset();
         m_device.reset();
@@ -393,14 +396,14 @@ private slots:
         QVERIFY(QFileInfo::exists(log));
     }
 
-    // The window closes while recording; its "Record to file" is cancelled:
-    // the box names the log before the window is gone, and the log stays.
+    // The window closes while recording (the last case: it ends the window);
+    // its "Record to file" is cancelled: the box names the log before the
+    // window is gone, and the log stays.
     void cancelledSaveAtQuitNamesTheRecording()
     {
-        auto *window = new W;
-        A::processing(window)->setRecordingActive(true);
-        A::setRecording(window, true);
-        delete window;
+        A::processing(w())->setRecordingActive(true);
+        A::setRecording(w(), true);
+        m_window.reset();
 
         QCOMPARE(m_dialogs->fileCaptions, QStringList{"Record to file"});
         QCOMPARE(m_dialogs->messages.size(), 1);
