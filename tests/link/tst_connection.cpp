@@ -161,7 +161,25 @@ class tst_connection : public QObject
     };
     std::mutex timedLock;
     QList<TimedReport> timed;
+    qint64 referenceMs = -1;
     QElapsedTimer serialClock;   // started and read in the serial thread only
+
+    // A precise timer of the given length started with the clock in the
+    // serial thread: when it fires tells how late that thread itself ran, so
+    // a loaded machine is told apart from a timer that fires off its time.
+    void startReference(int ms)
+    {
+        QTimer::singleShot(ms, Qt::PreciseTimer, link, [this] {
+            std::lock_guard<std::mutex> lock(timedLock);
+            referenceMs = serialClock.elapsed();
+        });
+    }
+    qint64 reference()
+    {
+        thread->run([] {});
+        std::lock_guard<std::mutex> lock(timedLock);
+        return referenceMs;
+    }
 
     void timeReports()
     {
@@ -181,6 +199,7 @@ class tst_connection : public QObject
     {
         std::lock_guard<std::mutex> lock(timedLock);
         timed.clear();
+        referenceMs = -1;
     }
 
 private slots:
@@ -372,7 +391,8 @@ private slots:
     // that answer, and the read-back then connects. Both run 2000 ms from
     // nearly the same moment, so the order holds only if neither timer may
     // fire early or late by more than the write between their starts; ten
-    // rounds, so an order that holds only on an idle machine shows.
+    // rounds, so an order that holds only on an idle machine shows. Within
+    // 20 ms of 2000, or of a reference timer when the thread itself ran late.
     void missedFirstProductRequest()
     {
         startSensor(2310);
@@ -384,16 +404,18 @@ private slots:
             const QString path = sensor->slavePath();
             thread->run([this, path] {
                 serialClock.start();
+                startReference(2000);
                 link->slotComPortInit(path, BAUD115200, kAddress);
             });
             QVERIFY(recorder->waitFor("signalComPortConnected", 2, 8000));
             const QList<TimedReport> r = timedReports();
-            QString seen = QStringLiteral("round %1:").arg(round);
+            const qint64 due = qMax<qint64>(2000, reference());   // later only when the thread ran late
+            QString seen = QStringLiteral("round %1, reference at %2 ms:").arg(round).arg(due);
             for (const TimedReport &t : r)
                 seen += QStringLiteral(" (%1, %2) at %3 ms").arg(t.connected).arg(t.showDialog).arg(t.ms);
             QVERIFY2(r.size() == 2, qPrintable(seen));
             QVERIFY2(!r.at(0).connected && r.at(0).showDialog, qPrintable(seen));
-            QVERIFY2(r.at(0).ms >= 1980 && r.at(0).ms <= 2020, qPrintable(seen));
+            QVERIFY2(r.at(0).ms >= 1980 && r.at(0).ms <= due + 20, qPrintable(seen));
             QVERIFY2(r.at(1).connected && r.at(1).showDialog, qPrintable(seen));
             QVERIFY2(r.at(1).ms > r.at(0).ms, qPrintable(seen));
             QCOMPARE(requestLog().mid(0, 2), (QStringList{"D6 0104", "D6 0104"}));   // missed, resent
@@ -472,11 +494,13 @@ private slots:
         device->setAnswersBaudChange(false);
         thread->run([this] {
             serialClock.start();
+            startReference(10000);
             link->slotChangeBaudRate(256000);
         });
         QVERIFY(recorder->waitFor("signalComPortConnected", 2, 13000));
         const qint64 ms = timedReports().value(0).ms;
-        QVERIFY2(ms >= 9900 && ms <= 10100, qPrintable(QString::number(ms)));
+        const qint64 due = qMax<qint64>(10000, reference());
+        QVERIFY2(ms >= 9900 && ms <= due + 100, qPrintable(QStringLiteral("%1 ms, reference %2").arg(ms).arg(due)));
         QCOMPARE(reports().at(1), QVariantList({false, true}));
         QVERIFY(!link->comPortConnected.load());
         QVERIFY(device->acknowledgedBaudRates().isEmpty());
