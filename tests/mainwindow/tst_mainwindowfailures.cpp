@@ -3,12 +3,14 @@
 // that fails for good ends the live view visibly (one warning naming the
 // view, the link kept open) or, for the requests whose failure gives the link
 // up, with "Connection Failure"; streaming writes no line to the console
-// unless Qt's logging rules ask for the debug lines; a recording whose save
+// unless Qt's logging rules ask for the debug lines (also seen from a child
+// process started with and without QT_LOGGING_RULES); a recording whose save
 // is cancelled, at stop or at quit, is named to the user by its path and stays.
 #include <QtTest>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QProgressBar>
 
 #include <memory>
@@ -38,6 +40,7 @@ using A = Pexa2310_mainTestAccess;
 using L = Pexa2310_RS232_ReadTestAccess;
 using W = Pexa2310_main;
 
+const char *const LoggingChild = "--logging-child";
 constexpr quint8 kAddress = 128;
 constexpr int kConnectMs = 10000;
 // Time-out of one attempt of every request while a row streams: the
@@ -375,6 +378,29 @@ private slots:
                  qPrintable(QString::number(CategoryCount::count("pexa.link.protocol"))));
     }
 
+    // A program started with a clean environment writes the link's end
+    // statistics to stderr and no debug line; QT_LOGGING_RULES as the README
+    // gives it brings the debug lines back. Seen from a child process, since
+    // the rules of the environment are read once per process.
+    void debugLinesFollowTheEnvironment()
+    {
+        for (const bool rules : {false, true}) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+            environment.remove(QStringLiteral("QT_LOGGING_CONF"));
+            if (rules)
+                environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("pexa.*.debug=true"));
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(LoggingChild)});
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(child.exitCode(), 0);
+            const QByteArray err = child.readAllStandardError();
+            QVERIFY2(err.contains("Nr of requested IQ frames: 0"), err.constData());
+            QVERIFY2(err.contains("device was turned on") == rules, err.constData());
+        }
+    }
+
     // Stop, then "Record to file" cancelled: the box names the log by its
     // full path, and the log is there.
     void cancelledSaveAtStopNamesTheRecording()
@@ -418,6 +444,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_mainwindowfailures)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], LoggingChild) == 0) {
+        // The child of debugLinesFollowTheEnvironment: one debug line of the
+        // link, then its end statistics (info).
+        Pexa2310_RS232_Read link(nullptr, nullptr);
+        link.slotDsrChanged(true);
+        return 0;
+    }
+    tst_mainwindowfailures test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_mainwindowfailures.moc"
