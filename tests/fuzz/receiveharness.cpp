@@ -153,6 +153,28 @@ bool Harness::takeRecords(QString *failure, int *records)
     return true;
 }
 
+bool Harness::play(const char *data, int size, QString *failure, int *records)
+{
+    int at = 0;
+    while (at < size) {
+        const quint8 h = quint8(data[at++]);
+        const quint8 code = h & 0x7F;
+        if (code == TimeOutChunk) {
+            timeOut();
+        } else if (code == StateChunk) {
+            if (at < size)
+                setStreamingState(quint8(data[at++]));
+        } else {
+            const int n = qMin(size - at, chunkSize(code));
+            receive(data + at, n);
+            at += n;
+        }
+        if (!(h & KeepRing) && !takeRecords(failure, records))
+            return false;
+    }
+    return true;
+}
+
 bool run(const uint8_t *data, size_t size, qRingBuffer &ring, QString *failure, int *records)
 {
     ring.clear();
@@ -161,25 +183,9 @@ bool run(const uint8_t *data, size_t size, qRingBuffer &ring, QString *failure, 
     for (int i = 0; i < HeaderSize; ++i)
         *fields[i] = size_t(i) < size ? data[i] : 0;
     Harness harness(ring, header);
-
-    size_t at = HeaderSize;
-    while (at < size) {
-        const quint8 h = data[at++];
-        const quint8 code = h & 0x7F;
-        if (code == TimeOutChunk) {
-            harness.timeOut();
-        } else if (code == StateChunk) {
-            if (at < size)
-                harness.setStreamingState(data[at++]);
-        } else {
-            const size_t n = qMin(size - at, size_t(chunkSize(code)));
-            harness.receive(reinterpret_cast<const char *>(data + at), int(n));
-            at += n;
-        }
-        if (!(h & KeepRing) && !harness.takeRecords(failure, records))
-            return false;
-    }
-    return harness.takeRecords(failure, records);
+    const char *chunks = reinterpret_cast<const char *>(data) + qMin(size, size_t(HeaderSize));
+    const int left = int(size > size_t(HeaderSize) ? size - HeaderSize : 0);
+    return harness.play(chunks, left, failure, records) && harness.takeRecords(failure, records);
 }
 
 QByteArray encode(const Header &header)

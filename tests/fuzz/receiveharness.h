@@ -21,6 +21,7 @@
 #ifndef RECEIVEHARNESS_H
 #define RECEIVEHARNESS_H
 
+#include "pexa2310_parameter.h"
 #include "pexa2310_types.h"
 
 #include <QByteArray>
@@ -71,6 +72,9 @@ public:
     // Takes every record from the ring; false, with the reason, when what
     // it holds is not whole records.
     bool takeRecords(QString *failure, int *records = nullptr);
+    // Chunks as an input holds them after the header (see above); false,
+    // with the reason, at the first chunk after which the ring is not whole.
+    bool play(const char *data, int size, QString *failure, int *records = nullptr);
 
 private:
     std::unique_ptr<PortlessLink> m_link;
