@@ -43,12 +43,19 @@ QString readSection(const QString &fileName, const QStringList &names, QString *
                 break;
             const int begin = text->size();
             for (const QXmlStreamAttribute &a : xml.attributes()) {
+                // XML allows no U+0000, but the stream reader lets it through
+                // in names and values; it would break the separators below.
+                if (a.qualifiedName().contains(QChar(0)) || a.value().contains(QChar(0))) {
+                    problem = QStringLiteral("an attribute holds the character U+0000");
+                    break;
+                }
                 text->append(a.qualifiedName());
                 text->append(QChar(0));
                 text->append(a.value());
                 text->append(QChar(0));
             }
-            found->append({name, begin, text->size()});
+            if (problem.isEmpty())
+                found->append({name, begin, text->size()});
             break;
         }
         case QXmlStreamReader::EndElement:

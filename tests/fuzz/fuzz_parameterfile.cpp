@@ -22,6 +22,34 @@
 namespace {
 
 QString fileName;
+constexpr int CheckedAttributes = 16;   // at each end of an element
+
+// Every section reader, as the main window's load calls them (no sensor
+// behind them). Made once: the window, too, loads file after file into the
+// same views and dialogs.
+struct Readers {
+    DetectionConfiguration detection{nullptr};
+    OutputConfiguration outputs{nullptr};
+    CorrectionDialog correction{nullptr};
+    amplificationDialog amplification{nullptr};
+    Pexa2310_outputConfiguration output2310{nullptr, 1, false};
+    Pexa2340_outputConfiguration output2340{nullptr, 2, false};
+    Pexa8630_outputConfiguration output8630{nullptr, 3, false};
+    Pexa8680_outputConfiguration output8680{nullptr, 1, false};
+
+    void load(const QString &name)
+    {
+        output2310.loadParameterFile(name);
+        output2340.loadParameterFile(name);
+        output8630.loadParameterFile(name);
+        output8680.loadParameterFile(name);
+        outputs.loadParameterFile(name);
+        correction.loadParameterFile(name);
+        amplification.loadParameterFile(name);
+        detection.loadConfigurationFile(name);
+    }
+};
+Readers *readers = nullptr;
 
 // The sections as their readers ask for them, and two that every file has.
 const QList<QStringList> &sections()
@@ -72,7 +100,13 @@ void checkElements(const QStringList &names, const QList<ParameterElement> &elem
         const ParameterElement &e = elements.at(at++);
         if (e.name != child.name)
             fuzzsupport::fail(QStringLiteral("element %1 is \"%2\", not \"%3\"").arg(at - 1).arg(e.name, child.name));
-        for (const QXmlStreamAttribute &a : child.attributes) {
+        // The first and last attributes: a lookup scans them all, and an
+        // element may have tens of thousands.
+        const int count = child.attributes.size();
+        for (int i = 0; i < count; ++i) {
+            if (i == CheckedAttributes && count > 2 * CheckedAttributes)
+                i = count - CheckedAttributes;
+            const QXmlStreamAttribute &a = child.attributes.at(i);
             const QString name = a.qualifiedName().toString();
             if (!e.attributes.hasAttribute(name) || e.attributes.value(name) != a.value())
                 fuzzsupport::fail(QStringLiteral("attribute \"%1\" of \"%2\" is \"%3\", not \"%4\"")
@@ -89,6 +123,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzzsupport::initialise(argc, argv, fuzzsupport::Application::Widgets);
     fileName = fuzzsupport::scratchFile(QStringLiteral("input.vpf"));
+    readers = new Readers;
     return 0;
 }
 
@@ -111,14 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    // Every section reader, as the main window's load calls them (no sensor behind them).
-    DetectionConfiguration(nullptr).loadConfigurationFile(fileName);
-    OutputConfiguration(nullptr).loadParameterFile(fileName);
-    CorrectionDialog(nullptr).loadParameterFile(fileName);
-    amplificationDialog(nullptr).loadParameterFile(fileName);
-    Pexa2310_outputConfiguration(nullptr, 1, false).loadParameterFile(fileName);
-    Pexa2340_outputConfiguration(nullptr, 2, false).loadParameterFile(fileName);
-    Pexa8630_outputConfiguration(nullptr, 3, false).loadParameterFile(fileName);
-    Pexa8680_outputConfiguration(nullptr, 1, false).loadParameterFile(fileName);
+    readers->load(fileName);
     return 0;
 }

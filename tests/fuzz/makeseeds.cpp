@@ -114,7 +114,7 @@ void receiveSeeds()
             if (s == off)
                 continue;
             Header poll{quint8(p), quint8(s), 0, quint8(Connected | Acquisition | (s % 2 ? Engineering : 0))};
-            const Conversation c = converse(poll, 6, MaxChunk, ring);
+            const Conversation c = converse(poll, 3, MaxChunk, ring);
             if (c.input.size() > HeaderSize)
                 writeSeed(QStringLiteral("receive"),
                           QStringLiteral("poll-%1-%2").arg(code).arg(streamingStates().at(s)), c.input);
