@@ -9,28 +9,56 @@ bool readParameterElements(const QString &fileName, const QStringList &names, QL
 {
     elements->clear();
     const QString section = names.join(QLatin1Char('/'));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const ParameterFileRead read = readParameterFile(fileName, names);
+    if (read.error != ParameterFileRead::NoError) {
         qCWarning(lcRecording).noquote() << "parameter file" << fileName << ": section" << section
-                                         << "not read:" << file.errorString();
+                                         << "not read:" << read.errorText;
         return false;
     }
+    qCDebug(lcRecording).noquote() << "parameter file" << fileName << ": section" << section << "read,"
+                                   << read.elements.size() << "elements";
+    *elements = read.elements;
+    return true;
+}
+
+ParameterFileRead readParameterFile(const QString &fileName, const QStringList &names, Qt::CaseSensitivity nameCase)
+{
+    ParameterFileRead read;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = ParameterFileRead::Unreadable;
+        read.errorText = file.errorString();
+        return read;
+    }
     QXmlStreamReader xml(&file);
-    QList<ParameterElement> found;
     int depth = 0;
-    QString problem;
-    while (problem.isEmpty() && !xml.atEnd()) {
+    while (read.error == ParameterFileRead::NoError && !xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
-            problem = QStringLiteral("a document type is not accepted");
+            read.error = ParameterFileRead::Refused;
+            read.errorText = QStringLiteral("a document type is not accepted");
             break;
-        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::StartElement: {
             ++depth;
-            if (depth == 1 && xml.name() != QLatin1String("Config"))
-                problem = QStringLiteral("the root is not \"Config\"");
-            else if (depth == 2 && names.contains(xml.name().toString()))
-                found.append({xml.name().toString(), xml.attributes()});
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (depth == 1 && xml.name() != QLatin1String("Config")) {
+                read.error = ParameterFileRead::Refused;
+                read.errorText = QStringLiteral("the root is not \"Config\"");
+            } else if (depth == 1) {
+                read.hasDate = attributes.hasAttribute(QStringLiteral("date"));
+                read.hasVersion = attributes.hasAttribute(QStringLiteral("Version"));
+                read.date = attributes.value(QStringLiteral("date")).toString();
+                read.version = attributes.value(QStringLiteral("Version")).toString();
+            } else if (depth == 2) {
+                for (const QString &name : names) {
+                    if (xml.name().compare(name, nameCase) == 0) {
+                        read.elements.append({name, attributes});
+                        break;
+                    }
+                }
+            }
             break;
+        }
         case QXmlStreamReader::EndElement:
             --depth;
             break;
@@ -38,19 +66,23 @@ bool readParameterElements(const QString &fileName, const QStringList &names, QL
             break;
         }
     }
-    if (problem.isEmpty() && xml.hasError())
-        problem = xml.errorString();
-    if (problem.isEmpty() && depth != 0)
-        problem = QStringLiteral("the document is incomplete");
-    if (!problem.isEmpty()) {
-        qCWarning(lcRecording).noquote() << "parameter file" << fileName << ": section" << section
-                                         << "not read:" << problem;
-        return false;
+    if (read.error == ParameterFileRead::NoError && xml.hasError()) {
+        read.error = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError ? ParameterFileRead::CutOff
+                                                                                  : ParameterFileRead::Malformed;
+        read.errorText = xml.errorString();
+    } else if (read.error == ParameterFileRead::NoError && depth != 0) {
+        read.error = ParameterFileRead::CutOff;
+        read.errorText = QStringLiteral("the document is incomplete");
     }
-    qCDebug(lcRecording).noquote() << "parameter file" << fileName << ": section" << section << "read,"
-                                   << found.size() << "elements";
-    *elements = found;
-    return true;
+    read.line = xml.lineNumber();
+    read.column = xml.columnNumber();
+    if (read.error == ParameterFileRead::Refused) {   // nothing of a refused file
+        read.elements.clear();
+        read.hasDate = read.hasVersion = false;
+        read.date.clear();
+        read.version.clear();
+    }
+    return read;
 }
 
 bool lastIntAttribute(const QList<ParameterElement> &elements, const QString &attribute, int *value)
