@@ -7,35 +7,60 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QXmlStreamAttributes>
+#include <QStringRef>
+
+struct ParameterElement;
+
+// The attributes of one element found, owned: the names and values of all
+// elements of one read are copied into one text that they share, so that
+// the result takes about twice the bytes of what it holds and keeps nothing
+// of the reader alive.
+class ParameterAttributes
+{
+public:
+    bool hasAttribute(const QString &qualifiedName) const;
+    // The value of the attribute; a null reference when there is none.
+    QStringRef value(const QString &qualifiedName) const;
+    // The attribute names, in the element's order.
+    QStringList names() const;
+
+private:
+    friend struct ParameterAttributesAccess;
+    QString m_text;   // "name\0value\0" for each attribute (XML text holds no U+0000)
+    int m_begin = 0;
+    int m_end = 0;
+};
 
 struct ParameterElement {
     QString name;
-    QXmlStreamAttributes attributes;
+    ParameterAttributes attributes;
 };
 
 // The children of the root "Config" whose tag is one of names, with their
-// attributes, in file order. False (the reason logged) when the file cannot
-// be opened or parsed, carries a document type, or its root is not "Config";
-// a file without such elements is read successfully and gives none.
+// attributes, in file order. False (the reason logged) when the file is no
+// regular file, cannot be opened or parsed, carries a document type, holds a
+// token longer than 64 KB, or its root is not exactly "Config"; a file
+// without such elements is read successfully and gives none.
 bool readParameterElements(const QString &fileName, const QStringList &names, QList<ParameterElement> *elements);
 
 // The integer value of attribute in the last of elements that carries it.
 bool lastIntAttribute(const QList<ParameterElement> &elements, const QString &attribute, int *value);
 
-// One read of a parameter file for the sections that apply what stands
-// before an error (the views', dialogs' and engineering dialogs' sections):
-// the root's date and Version, the root's children named as asked, in file
-// order, and how the read ended. A file that breaks off or is not
-// well-formed gives what was read before the error; one that is refused
-// whole (unreadable, a document type, a root other than "Config") gives
-// nothing but the error. Names and values are owned copies.
+// The same read for the sections that apply what stands before an error
+// (the views', the pin dialog's and the engineering dialogs' sections): the
+// root's date and Version, the root's children named as asked (compared with
+// nameCase; attribute names always exactly), in file order, and how the read
+// ended. A file that breaks off or is not well-formed gives what was read
+// before the error with its kind, text, line and column; one refused whole
+// (no regular file, unreadable, a document type, a root other than exactly
+// "Config") gives nothing but the error. Logs nothing: each section reports
+// in its own way.
 struct ParameterFileRead {
     enum Error {
         NoError,
-        Unreadable,   // not opened
-        Refused,      // a document type, or another root
-        Malformed,    // not well-formed XML
+        Unreadable,   // not a regular file, or not opened
+        Refused,      // a document type, another root, out of memory
+        Malformed,    // not well-formed XML, or a token past the bound
         CutOff        // the document ends too early
     };
     Error error = NoError;
@@ -46,12 +71,10 @@ struct ParameterFileRead {
     bool hasVersion = false;
     QString date;
     QString version;
-    QList<ParameterElement> elements;   // element names as asked in names
+    QList<ParameterElement> elements;   // element names as given in names
 };
 
-// names are compared with nameCase; attribute names always exactly.
-// Logs nothing: each section reports in its own way.
-ParameterFileRead readParameterFile(const QString &fileName, const QStringList &names,
-                                    Qt::CaseSensitivity nameCase = Qt::CaseSensitive);
+ParameterFileRead readParameterElements(const QString &fileName, const QStringList &names,
+                                        Qt::CaseSensitivity nameCase);
 
 #endif // PARAMETERFILEREADER_H

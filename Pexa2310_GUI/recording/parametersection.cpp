@@ -57,7 +57,7 @@ void logRead(const QString &fileName, const QString &section, const ParameterFil
 
 FileForm fileForm(const QString &fileName)
 {
-    const ParameterFileRead read = readParameterFile(fileName, {});
+    const ParameterFileRead read = readParameterElements(fileName, {}, Qt::CaseSensitive);
     if (!read.hasDate)
         return FileForm::None;
     return read.hasVersion ? FileForm::Current : FileForm::Legacy;
@@ -162,7 +162,7 @@ void applyValue(QWidget *control, const QString &text)
 ParameterFileRead readCurrentSection(const QString &fileName, const QString &element, QWidget *root,
                                      const QStringList &saved, const CurrentRules &rules)
 {
-    const ParameterFileRead read = readParameterFile(fileName, {element}, Qt::CaseInsensitive);
+    const ParameterFileRead read = readParameterElements(fileName, {element}, Qt::CaseInsensitive);
     logRead(fileName, element, read);
     if (rules.prepare)
         rules.prepare(read);
@@ -192,7 +192,7 @@ ParameterFileRead readCurrentSection(const QString &fileName, const QString &ele
 ParameterFileRead walkLegacySection(const QString &fileName, const QStringList &names,
                                     const std::function<void(const ParameterElement &)> &visit, CutOffLog cutOff)
 {
-    const ParameterFileRead read = readParameterFile(fileName, names, Qt::CaseInsensitive);
+    const ParameterFileRead read = readParameterElements(fileName, names, Qt::CaseInsensitive);
     logRead(fileName, names.join(QLatin1Char('/')), read);
     for (const ParameterElement &e : read.elements)
         visit(e);

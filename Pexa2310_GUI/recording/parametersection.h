@@ -10,7 +10,7 @@
 //                       attribute names exact, listed controls only, text
 //                       that is no number as 0, hooks for a section's rules;
 //   walkLegacySection   the older form's walker and its three error lines.
-// Every reader opens the file by its name (readParameterFile) and applies
+// Every reader opens the file by its name (readParameterElements) and applies
 // what stands before a syntax error or a cut-off end; a file refused whole
 // (a document type, another root) applies nothing.
 #ifndef PARAMETERSECTION_H
