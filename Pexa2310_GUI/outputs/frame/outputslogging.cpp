@@ -1,3 +1,0 @@
-#include "outputslogging.h"
-
-Q_LOGGING_CATEGORY(lcOutputs, "pexa.outputs")
