@@ -177,7 +177,7 @@ void Pexa2310_DistanceTab::setupPlots()
     m_markers = history->addGraph();
     m_markers->setPen(QPen(Qt::black));
     m_markers->setLineStyle(QCPGraph::lsNone);
-    m_markers->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, Qt::black, 4));
+    m_markers->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, Qt::black, Qt::black, 4));
     m_meanCurve = history->addGraph();
     m_meanCurve->setPen(QPen(Qt::red));
     m_medianCurve = history->addGraph();
