@@ -7,6 +7,7 @@
 // (<build>/renders).
 #include <QtTest>
 
+#include "deadlockwatchdog.h"
 #include "manualviewclock.h"
 #include "pexa2310_distancetab.h"
 #include "plotsupport.h"
@@ -21,15 +22,10 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <numeric>
 #include <random>
-#include <thread>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<double>)
@@ -122,35 +118,6 @@ double shown3(double v)
 {
     return QString::number(v, 'f', 3).toDouble();
 }
-
-// Fails the test (the process) when the guarded code has not finished in time.
-class Watchdog
-{
-public:
-    explicit Watchdog(int seconds)
-        : m_thread([this, seconds] {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; }))
-                  qFatal("the distance tab did not finish within %d s: a lock taken twice", seconds);
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_one();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -577,7 +544,7 @@ private slots:
     // others: all finish (the watchdog ends the test otherwise).
     void lockIsNeverTakenTwice()
     {
-        Watchdog watchdog(20);
+        DeadlockWatchdog watchdog(20, "the distance tab");
         Tab t;
         t.tab.resize(1000, 620);
         t.tab.show();

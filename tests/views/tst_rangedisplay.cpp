@@ -6,6 +6,7 @@
 // (BuilderFixture, FrameSpy). Screenshots go to <build>/renders.
 #include <QtTest>
 
+#include "deadlockwatchdog.h"
 #include "framespy.h"
 #include "pexa2310_metatypes.h"
 #include "qtwarningguard.h"
@@ -568,8 +569,57 @@ private slots:
         QVERIFY(!v.mountingOffset()->signalsBlocked());
     }
 
+    // Every routine that takes the lock, some through others (the mode list,
+    // the engineering switch): all finish (the watchdog ends the test
+    // otherwise).
+    void lockIsNeverTakenTwice()
+    {
+        DeadlockWatchdog watchdog(20, "the range display");
+        Sensor s(9, true);
+        View v(&s.fixture.link());
+        v.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v.view));
+        for (bool on : {true, false, true}) {
+            v.view.slotSetEngineeringMode(on);
+            for (int i = 0; i < v.combo()->count(); ++i) {
+                v.combo()->setCurrentIndex(i);
+                v.feed();
+                v.feed(999000.0);
+            }
+        }
+        for (void (rangeDisplay::*select)() :
+             {&rangeDisplay::slotSetSixPort, &rangeDisplay::slotSetSixPort7Digits, &rangeDisplay::slotSetAbsolute,
+              &rangeDisplay::slotSetAbsolute7Digits, &rangeDisplay::slotSetAbsoluteFiltered,
+              &rangeDisplay::slotSetAbsoluteFiltered7Digits, &rangeDisplay::slotSetCombined,
+              &rangeDisplay::slotSetCombinedFiltered, &rangeDisplay::slotSetCombinedFiltered7Digits,
+              &rangeDisplay::slotSetCombined7Digits}) {
+            (v.view.*select)();
+            v.feed();
+        }
+        v.view.slotRangeList(0, 20, 0, 0, 0, 0);
+        v.view.showRangeDisplay(true);
+        v.threshold(1)->setValue(12.5);
+        v.view.slotGetRangeTempThresholdSwitch(saveLocation_t(0), 1, 1);
+        v.view.slotGetRangeTemperatureWarningThresholdValues(saveLocation_t(0), 1, 1, 1.5f);
+        v.view.slotGetMountingOffsetValue(saveLocation_t(0), 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(v.caption()->text(), QStringLiteral("combined (mm)"));
+        QCOMPARE(v.lcd()->digitCount(), 7);
+        QCOMPARE(v.threshold(1)->value(), 1500.0);
+    }
+
     void screenshots()
     {
+        {
+            // As the 8630 group shows it before any range list came.
+            View empty;
+            empty.view.resize(1100, 560);
+            empty.view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&empty.view));
+            const QImage image = empty.view.grab().toImage();
+            QVERIFY(!rendersupport::savePng(image, QStringLiteral("rangedisplay_empty")).isEmpty());
+            QVERIFY2(pixels(image, Green) > 1000, qPrintable(QString::number(pixels(image, Green))));
+        }
         Sensor s(9, true);
         View v(&s.fixture.link());
         v.view.resize(1100, 560);
