@@ -190,6 +190,16 @@ private slots:
         QCOMPARE(qobject_cast<QCPTextElement *>(g->plotLayout()->element(0, 0))->text(), QStringLiteral("Statistics"));
         QCOMPARE(g->axisRect()->rangeDrag(), Qt::Horizontal | Qt::Vertical);
         QVERIFY(g->interactions().testFlag(QCP::iRangeDrag) && g->interactions().testFlag(QCP::iSelectAxes));
+
+        // Its own slots in their table's order, no signal.
+        const QMetaObject *meta = t.tab.metaObject();
+        QStringList methods;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            methods << QString::fromLatin1(meta->method(i).methodSignature());
+        QCOMPARE(methods, (QStringList{"on_reset_pushButton_clicked()", "on_rangeListSize_spinBox_editingFinished()",
+                                       "on_histBin_spinBox_editingFinished()", "on_pushButton_clicked()",
+                                       "mousePress_Plot()", "mouseWheel_Plot()", "selectionChanged_Plot()",
+                                       "slotReceiveUnitParameters(unitParameter)"}));
         QCOMPARE(guard.caught(), QStringList());
     }
 

@@ -188,6 +188,29 @@ private slots:
         QCOMPARE(v.find<QPushButton>("loggingButton")->text(), QStringLiteral("Start Logging"));
         QCOMPARE(v.find<QLabel>("labelLogAfterCycles1")->text(), QStringLiteral("Log after"));
         QCOMPARE(v.find<QLabel>("labelLogAfterCycles2")->text(), QStringLiteral("cycles"));
+
+        // The two signals, then the slots in their table's order (the log
+        // interval through the text signal).
+        const QMetaObject *meta = v.view.metaObject();
+        QStringList methods;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            methods << QString::fromLatin1(meta->method(i).methodSignature());
+        QCOMPARE(methods, (QStringList{
+            "signalActivateLogging(bool,uint32_it)", "signalRangeFilterChanged(sint32_it)",
+            "slotRangeDisplay(double,double,double,double,double)",
+            "slotRangeList(double,double,double,double,double,double)", "slotSetSixPort()",
+            "slotSetSixPort7Digits()", "slotSetAbsolute()", "slotSetAbsolute7Digits()", "slotSetAbsoluteFiltered()",
+            "slotSetAbsoluteFiltered7Digits()", "slotSetCombined()", "slotSetCombinedFiltered()",
+            "slotSetCombinedFiltered7Digits()", "slotSetCombined7Digits()", "slotSetEngineeringMode(bool)",
+            "slotEnableRangeFilter(bool_t)", "slotGetTempThldValues(saveLocation_t,sint16_t,sint16_t,sint16_t)",
+            "slotGetMountingOffsetValue(saveLocation_t,uint32_t)",
+            "slotGetRangeTemperatureWarningThresholdValues(saveLocation_t,uint8_it,uint8_it,float32_it)",
+            "slotGetRangeTempThresholdSwitch(saveLocation_t,uint8_it,uint8_it)", "slotSetRangeFilter(float,uint32_t)",
+            "on_loggingButton_clicked()", "on_aFilter_valueChanged(int)", "on_comboShowRange_currentTextChanged(QString)",
+            "on_radioButtonOut1Temperature_released()", "on_radioButtonOut1Range_released()",
+            "on_radioButtonOut2Temperature_released()", "on_radioButtonOut2Range_released()",
+            "on_spinBoxMountingOffset_valueChanged(int)", "on_doubleSpinBoxThresholdOutput1_valueChanged(double)",
+            "on_doubleSpinBoxThresholdOutput2_valueChanged(double)", "on_spinBoxLogAfterCycles_textChanged(QString)"}));
         QCOMPARE(guard.caught(), QStringList());
     }
 
