@@ -8,7 +8,7 @@
 // 256000-baud line allows for state 1's list), with the queued replot it
 // asks for (a case fails unless every record replots once); one set of
 // range values into the range display with the read-out's repaint. Later
-// view issues add their cases here.
+// views add their cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
