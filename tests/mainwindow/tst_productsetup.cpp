@@ -578,7 +578,8 @@ private slots:
             QCOMPARE(describe(views.at(i)->getOutputSettings()), describe(expected));
         }
 
-        // The detection view: its own values back (step 7), then live the sensor's.
+        // The detection view: its own values back (step 7), then live the
+        // sensor's. The alpha of 31 was taken as 30, the slider's limit.
         QList<float> alphas;
         for (const QList<QVariant> &args : alpha)
             alphas << args.at(0).toFloat();
@@ -588,9 +589,15 @@ private slots:
         sensor.marginLeft_dB = 1;
         sensor.marginRight_dB = 1;
         sensor.rampBins = 9;
-        const QList<float> restored = kept ? QList<float>{31.0f} : QList<float>{};
-        QCOMPARE(alphas, playback ? restored : restored + QList<float>{17.4f});
-        QCOMPARE(describe(det->getDetectionParameters()), describe(playback ? myDetection : sensor));
+        detectionParameters_t mineAsShown = myDetection;
+        mineAsShown.thresholdAlpha_dB = 30;
+        // Restored controls hold their values already, so only the record's
+        // signals go out; live, the alpha slider moves to 17 (a change),
+        // then the block's 17.4 follows.
+        const QList<float> restored = kept ? QList<float>{30.0f} : QList<float>{};
+        const QList<float> live = restored + QList<float>{17.0f, 17.4f};
+        QCOMPARE(alphas, playback ? restored : live);
+        QCOMPARE(describe(det->getDetectionParameters()), describe(playback ? mineAsShown : sensor));
     }
 
     // Playback: the new views hear signalPlayBackMode(true) (the 2440 twice)
