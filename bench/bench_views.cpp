@@ -2,8 +2,11 @@
 // rate the link can deliver. Cases: one type-1 record's dispatch into the
 // speed tab as the main window does it (output 1's capped count and list),
 // including the gauge repaint it causes (the posted update is processed each
-// time; a case fails unless every record repaints the gauge once). Later
-// view issues add their cases here.
+// time; a case fails unless every record repaints the gauge once); one
+// type-4 record of 2048 samples into the detection view, outside and inside
+// engineering mode (the magic index), with the queued replot and repaint it
+// causes (a case fails unless every record is replotted once). Later view
+// issues add their cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
@@ -16,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analogspeedmeasurement.h"
+#include "detectionconfiguration.h"
 #include "manometer.h"
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
@@ -30,6 +34,9 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QtTest>
+#include <qcustomplot.h>
+
+#include <cmath>
 
 #include <cstdio>
 #include <memory>
@@ -86,6 +93,59 @@ void speedTabDispatch(benchmark::State &state)
     }
     if (counter.paints != n)
         state.SkipWithError("not one gauge repaint per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+// A raw-data record of 2048 samples: a noise floor, one peak, a threshold.
+std::unique_ptr<processedData_t> spectrumRecord(float peakAt)
+{
+    std::vector<float> s(2048), t(2048);
+    for (int i = 0; i < 2048; ++i) {
+        s[size_t(i)] = float(30.0 + 5.0 * std::sin(i * 0.7) + 50.0 * std::exp(-std::pow((i - peakAt) / 2.0, 2)));
+        t[size_t(i)] = 45.0f;
+    }
+    return RecordBuilder(Pexa2310_STREAMING_RAW_IQ)
+        .spectrum(viewkit::Pair::A, s, t)
+        .spectrumSampleCount(2048)
+        .detections(1)
+        .build();
+}
+
+// replot: every record's queued replot and repaint run before the next
+// record; without, only the record's handling is timed (the replots it
+// queues merge into one, as they do when records come faster than the
+// event loop turns).
+void detectionDispatch(benchmark::State &state, bool engineering, bool replot)
+{
+    DetectionConfiguration view(nullptr);
+    view.setupDefault_Pexa2310(Pexa_2310);
+    view.slotReceiveEngineeringMode(engineering);
+    view.resize(1200, 760);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("detection view not exposed");
+        return;
+    }
+    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plotDetection"));
+    long long replots = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {spectrumRecord(300.0f), spectrumRecord(900.0f)};
+    view.addDataDetection(1, *records[0]);   // the plot takes the records' N once
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        // As the main window hands it over: the record by value, row 1.
+        view.addDataDetection(1, *records[n++ & 1]);
+        if (replot) {
+            QCoreApplication::processEvents();   // the queued replot
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+    }
+    if (replot && replots != n)
+        state.SkipWithError("not one replot per record");
+    QCoreApplication::processEvents();
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
@@ -179,6 +239,13 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("pexa.*=false"));   // the link's frame dumps
 
     benchmark::RegisterBenchmark("speedtab_dispatch", speedTabDispatch)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048", detectionDispatch, false, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048_engineering", detectionDispatch, true, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048_no_replot", detectionDispatch, false, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048_eng_no_replot", detectionDispatch, true, false)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -202,10 +269,10 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("\n%-22s %12s %16s %22s\n", "view case", "us/record", "records/s max", "GUI share at fastest");
+    std::printf("\n%-28s %12s %16s %22s\n", "view case", "us/record", "records/s max", "GUI share at fastest");
     for (const auto &kv : reporter.realTime) {
         const double us = kv.second;
-        std::printf("%-22s %12.1f %16.0f %21.1f%%\n", kv.first.c_str(), us, 1e6 / us, fastest * us / 1e4);
+        std::printf("%-28s %12.1f %16.0f %21.1f%%\n", kv.first.c_str(), us, 1e6 / us, fastest * us / 1e4);
     }
     std::printf("fastest loop: %s, %.0f records/s\n", fastestName.c_str(), fastest);
     return fastest > 0 ? 0 : 1;
