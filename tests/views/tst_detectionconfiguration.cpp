@@ -16,6 +16,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -830,6 +831,44 @@ private slots:
                                           .spectrumSampleCount(128)
                                           .build());
         QCOMPARE(A::magicIndex(&rig.view)->text(), QStringLiteral("MagicIndexValue: 102"));
+    }
+
+    void plotOperations()
+    {
+        DetectionRig rig;
+        rig.view.addDataDetection(1, *spectrumRecord(256, Pair::A));
+        rig.view.clearGraphData(0);
+        rig.view.clearGraphData(2);
+        QCOMPARE(points(rig.plot, 0), 256);
+        rig.view.clearPlotData();
+        QCOMPARE(points(rig.plot, 0), 0);
+        QCOMPARE(points(rig.plot, 1), 0);
+        QCOMPARE(rig.plot->graphCount(), 2);
+
+        // A graph count that is not the number of names: the bounds are
+        // taken, the graphs stay.
+        DetectionConfiguration::PlotRecord record = A::plotRecord(&rig.view);
+        QTest::ignoreMessage(QtDebugMsg, "Error setupDetectionplot()");
+        rig.view.setupDetectionplot(record, 3, {QStringLiteral("a"), QStringLiteral("b")}, true, 5, 77.9, 50);
+        QCOMPARE(record.graphCount, 3);
+        QCOMPARE(record.xUpper, 77);
+        QCOMPARE(rig.plot->xAxis->range(), QCPRange(5, 77.9));
+        QCOMPARE(rig.plot->graphCount(), 2);
+        QCOMPARE(rig.plot->graph(0)->name(), QStringLiteral("FFT Magnitude"));
+
+        rig.view.setupDetectionplot(record, 3, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                                    false, 0, 1e12, 50);
+        QCOMPARE(record.xUpper, INT_MAX);   // held within int
+        QCOMPARE(rig.plot->graphCount(), 3);
+        QCOMPARE(rig.plot->graph(0)->lineStyle(), QCPGraph::lsLine);
+        QCOMPARE(rig.plot->graph(2)->pen().color(), QColor(Qt::red));
+        QCOMPARE(rig.plot->legend->itemCount(), 3);
+
+        rig.view.removeGraphs();
+        QCOMPARE(rig.plot->graphCount(), 0);
+        QVERIFY(rig.plot->isHidden());
+        // A record with no graphs to fill is passed over.
+        rig.view.addDataDetection(1, *spectrumRecord(256, Pair::A));
     }
 
     // --- Engineering mode -------------------------------------------------------------
