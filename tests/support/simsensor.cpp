@@ -6,6 +6,7 @@
 #include "ptypair.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -141,6 +142,20 @@ QList<SimRequestRecord> SimSensor::requests() const
     return m_log;
 }
 
+QList<SimRequestRecord> SimSensor::takeRequests()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<SimRequestRecord> log;
+    log.swap(m_log);
+    return log;
+}
+
+qint64 SimSensor::elapsedMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now() - m_started).count();
+}
+
 int SimSensor::requestCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -271,18 +286,49 @@ void SimSensor::writeShaped(const QByteArray &bytes)
 {
     QList<QByteArray> chunks;
     QList<int> pauses;
+    bool paced = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        paced = m_shape.paced;
         const QByteArray line = simframe::garbage(m_shape.garbageBytes, m_random) + bytes;
         chunks = simframe::splitChunks(line, m_shape.maxChunk, m_random);
         std::uniform_int_distribution<int> pause(0, qMax(0, m_shape.maxPauseMs));
         for (int i = 0; i < chunks.size(); ++i)
             pauses.append(pause(m_random));
     }
+    const int baudRate = paced ? m_pty->slaveBaudRate() : 0;
     for (int i = 0; i < chunks.size(); ++i) {
-        if (!m_pty->writeMaster(chunks.at(i).constData(), size_t(chunks.at(i).size()), kWriteStallMs))
+        if (!writePaced(chunks.at(i), baudRate))
             return;
         if (pauses.at(i) > 0 && i + 1 < chunks.size())
             std::this_thread::sleep_for(std::chrono::milliseconds(pauses.at(i)));
     }
+}
+
+// Slices of 10 ms of line time, each written when the line would have
+// carried the bytes before it. Gives up when the sensor stops or is
+// unplugged, so a long frame at a low rate never holds either up.
+bool SimSensor::writePaced(const QByteArray &bytes, int baudRate)
+{
+    if (baudRate <= 0)
+        return m_pty->writeMaster(bytes.constData(), size_t(bytes.size()), kWriteStallMs);
+    const qint64 bytesPerSecond = qMax(1, baudRate / 10);
+    const int slice = int(qMax<qint64>(1, bytesPerSecond / 100));
+    const auto start = std::chrono::steady_clock::now();
+    for (int done = 0; done < bytes.size();) {
+        if (stopRequested())
+            return false;
+        const int n = qMin(slice, bytes.size() - done);
+        if (!m_pty->writeMaster(bytes.constData() + done, size_t(n), kWriteStallMs))
+            return false;
+        done += n;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(done * 1000000LL / bytesPerSecond));
+    }
+    return true;
+}
+
+bool SimSensor::stopRequested() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stop || m_unplugRequested;
 }

@@ -37,6 +37,9 @@ struct SimReplyShape {
     int maxPauseMs = 0;     // pause of 0 .. maxPauseMs after each chunk
     int garbageBytes = 0;   // leading noise before each reply
     quint32 seed = 1;
+    // At the rate the program set on its end, as a real line carries them:
+    // ten bit times a byte (8N1), so 11520 bytes a second at 115200 baud.
+    bool paced = false;
 };
 
 class SimSensor
@@ -79,7 +82,11 @@ public:
     void send(const QByteArray &bytes);
 
     QList<SimRequestRecord> requests() const;
+    // The log so far, which is then empty (a long run keeps no history).
+    QList<SimRequestRecord> takeRequests();
     int requestCount() const;
+    // Now on the clock of SimRequestRecord::msecs.
+    qint64 elapsedMs() const;
     // Waits, without running any event loop, until the log holds count entries.
     bool waitForRequests(int count, int timeoutMs) const;
     void clearRequests();
@@ -92,6 +99,8 @@ private:
     void closeLine();   // m_mutex held
     void handleInput(simframe::RequestDecoder &decoder);
     void writeShaped(const QByteArray &bytes);
+    bool writePaced(const QByteArray &bytes, int baudRate);
+    bool stopRequested() const;
     Handler findHandler(quint8 fc, int subCode) const;
 
     std::unique_ptr<PtyPair> m_pty;
