@@ -318,6 +318,7 @@ public:
         numberOfDetections_LCD = new QLCDNumber(groupBox_3);
         numberOfDetections_LCD->setObjectName(QString::fromUtf8("numberOfDetections_LCD"));
         numberOfDetections_LCD->setMinimumSize(QSize(90, 50));
+        numberOfDetections_LCD->setMaximumSize(QSize(16777215, 60));   // keeps its digits' shape in a tall group
         numberOfDetections_LCD->setFrameShape(QFrame::Box);
         numberOfDetections_LCD->setDigitCount(3);
         numberOfDetections_LCD->setSegmentStyle(QLCDNumber::Filled);

@@ -709,7 +709,7 @@ private slots:
         QTest::addColumn<double>("shown");
         for (int code : {2310, 2340, 2420, 2430, 5520, 2440})
             QTest::addRow("%d takes pair A", code) << code << 10.0;
-        for (int code : {8630, 8640, 8650, 8660, 8670, 8680, 8710})
+        for (int code : {8630, 8640, 8650, 8660, 8670, 8680, 8710, 8830})
             QTest::addRow("%d takes pair B", code) << code << 20.0;
     }
 
@@ -1104,6 +1104,18 @@ private slots:
         range.view.addDataDetection(1, *clipped);
         QCoreApplication::processEvents();
         QVERIFY(!rendersupport::saveGrab(range.view, QStringLiteral("detection_8830_engineering")).isEmpty());
+
+        // An 8630 in engineering mode: the user envelope under the threshold group.
+        DetectionRig sixty(Pexa_8630);
+        sixty.view.slotReceiveEngineeringMode(true);
+        sixty.view.resize(1200, 760);
+        sixty.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sixty.view));
+        clipped->flagWord = 0;
+        clipped->nrOfDetections = 3;
+        sixty.view.addDataDetection(1, *clipped);
+        QCoreApplication::processEvents();
+        QVERIFY(!rendersupport::saveGrab(sixty.view, QStringLiteral("detection_8630_engineering")).isEmpty());
     }
 };
 
