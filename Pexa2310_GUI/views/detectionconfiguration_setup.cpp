@@ -22,7 +22,7 @@ namespace {
 
 // The speed of light as the range computations take it (single precision).
 constexpr float32_t SpeedOfLight = 299792448.0f;
-// 128/133: the part of the sweep that the sensor's samples cover.
+// 128/133: the share of the sweep that the sensor's samples cover.
 constexpr double SweepShare = 0.9624060150375939;
 
 int sliderValue(uint32_t value)

@@ -460,6 +460,10 @@ private slots:
         row("margin right -0.5", "slotThresholdMarginRightRead_dB", -0.5f, "slider_thldMarginRight",
             "spinBox_thldMarginRight", -1);
         row("offset 2.5", "slotThresholdOffsetRead_dB", 2.5f, "", "spinBox_thldOffset", 3);
+        row("alpha not a number", "slotThresholdAlphaRead_dB", std::nanf(""), "slider_thldAlpha", "spinBox_thldAlpha",
+            0);
+        row("margin left -inf", "slotThresholdMarginLeftRead_dB", -INFINITY, "slider_thldMarginLeft",
+            "spinBox_thldMarginLeft", 0);
     }
 
     void readBacksRound()

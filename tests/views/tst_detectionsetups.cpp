@@ -1,4 +1,4 @@
-// The detection view's per-model part: the eight default setups, the bin
+// The detection view's per-model side: the eight default setups, the bin
 // factor and the x axis in bins or range units (against values computed
 // here from the sweep bandwidth), the settings record and its round trip,
 // the filling from the sensor block, and the saved-control lists.
