@@ -175,6 +175,9 @@ void rangeDisplayValue(benchmark::State &state)
     }
     if (counter.paints != n)
         state.SkipWithError("not one read-out repaint per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
 // A raw-data record of 2048 samples: a noise floor, one peak, a threshold.
 std::unique_ptr<processedData_t> spectrumRecord(float peakAt)
 {
