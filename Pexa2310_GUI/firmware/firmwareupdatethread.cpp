@@ -4,17 +4,16 @@
 // left locked and ThreadSanitizer sees every hand-over.
 #include "firmwareupdatethread.h"
 
+#include "firmwarelogging.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QProcess>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFirmware, "pexa.firmware")
 
 constexpr int kSliceMs = 20;   // longest wait between two looks at the stop request
 

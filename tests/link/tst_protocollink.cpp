@@ -160,6 +160,9 @@ class tst_protocollink : public QObject
     }
 
 private slots:
+    // The link's debug lines (frames, time-outs, statistics) are checked.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true")); }
+
     void init()
     {
         messages.reset(new MessageLog);
@@ -424,6 +427,7 @@ private slots:
         openIdle();
         markConnected();
         Pexa2310_RS232_Read *p = l();
+        const qint64 queuedAt = sensor->elapsedMs();
         link->run([p, frames, retries] {
             for (const QByteArray &f : frames)
                 p->slotCommandQueueAddCommand(f, 100, retries);
@@ -436,10 +440,14 @@ private slots:
         else
             QCOMPARE(link->log().count("signalComPortConnected"), 0);
 
-        // Attempts of one command are an interval apart.
+        // One write per time-out: the i-th write cannot come before i time-outs
+        // have run out since queueing. Measured from the queueing, not between
+        // arrivals, so a sensor thread that reads one request late on a loaded
+        // machine cannot make the next gap look short.
         const QList<SimRequestRecord> requests = sensor->requests();
-        for (int i = 1; i < requests.size(); ++i)
-            QVERIFY(requests.at(i).msecs - requests.at(i - 1).msecs >= 95);
+        for (int i = 0; i < requests.size(); ++i)
+            QVERIFY2(requests.at(i).msecs - queuedAt >= i * 100 - 5,
+                     qPrintable(QString("write %1 at %2 ms").arg(i).arg(requests.at(i).msecs - queuedAt)));
     }
 
     // --- Write path -----------------------------------------------------------
