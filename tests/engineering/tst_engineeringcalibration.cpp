@@ -24,6 +24,7 @@
 #include "engineeringwindowfixture.h"
 #include "pexa2310_metatypes.h"
 #include "qtwarningguard.h"
+#include "rendersupport.h"
 
 namespace {
 
@@ -368,9 +369,6 @@ private slots:
         QCOMPARE(cell(model, 205, 2), QStringLiteral("4"));
         QCOMPARE(f.find<QTableView>("tableView_vco_characteristic")->model(), model);
 
-        for (int i = 1; i < 200; ++i)   // a characteristic to look at
-            emit f.link().signalGetVCOcharacteristicData(ushort(i), ushort(1200 + 10 * i), 24000000u + 1250u * uint(i));
-        savePicture(f, "engineering-vco-table");
     }
 
     // A second read shows a new table, filled from row 0 again; the first
@@ -448,16 +446,43 @@ private slots:
         QCOMPARE(describe(f.builder.take()), describe(vcoRead(f, 0, 199, true)));
     }
 
-private:
-    static void savePicture(F &f, const char *name)
+    // The three groups as first shown and with every read-back in, under
+    // <build>/renders for a developer to look at.
+    void pictures()
     {
+        F f;
+        f.setConnected(true);
+        connectReadBacks(f);
+        Access::setVcoReadSpacing(f.window, 0);
+        f.window.resize(1600, 1000);
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name)
-            + QStringLiteral(".png");
-        QVERIFY(f.find<QWidget>("groupBox_4")->grab().save(path));
+        const char *const groups[] = {"groupBox_19", "groupBox_25", "groupBox_4"};
+        for (const char *g : groups)
+            QVERIFY(!rendersupport::saveGrab(*f.find<QWidget>(g), QStringLiteral("engineering-%1-empty").arg(g))
+                         .isEmpty());
+
+        emit f.link().signalCalibratePotis(128, 131, 126, 129);
+        emit f.link().signalFrequencySlope(4213);
+        emit f.link().signalGetDspTemperature(2350, 1234);
+        emit f.link().signalDspTempSensor(1, -5, 300);
+        emit f.link().signalGetVCOcharacteristic(0);
+        QPushButton *read = f.find<QPushButton>("pushButton_calibrateVCO_Read");
+        read->click();
+        QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled(), 20000);
+        for (int i = 0; i < 200; ++i)   // a characteristic: 24 GHz upward in 1.25 MHz steps
+            emit f.link().signalGetVCOcharacteristicData(ushort(i), ushort(1200 + 10 * i),
+                                                         24000000u + 1250u * uint(i));
+        f.find<QTableView>("tableView_vco_characteristic")->scrollToTop();
+        QCoreApplication::processEvents();
+        for (const char *g : groups)
+            QVERIFY(!rendersupport::saveGrab(*f.find<QWidget>(g), QStringLiteral("engineering-%1-filled").arg(g))
+                         .isEmpty());
+        QCOMPARE(f.find<QLabel>("label_dspTemperatureDegree")->text(), QStringLiteral("23.5"));
+        QCOMPARE(f.find<QLabel>("label_dspTemperatureDigits")->text(), QStringLiteral("1234"));
     }
 
+private:
     std::unique_ptr<QtWarningGuard> m_guard;
 };
 

@@ -21,6 +21,7 @@
 #include "engineeringwindowfixture.h"
 #include "pexa2310_metatypes.h"
 #include "qtwarningguard.h"
+#include "rendersupport.h"
 
 namespace {
 
@@ -319,23 +320,6 @@ private slots:
         QCOMPARE(row0, (QStringList{"3.5", "40.5", "12.25", "-7.5"}));
         QCOMPARE(row1, (QStringList{"-1", "20", "0.5", "30"}));
 
-        // The rest of the group filled too, for the picture.
-        Pexa2310_parameter_t p{};
-        p.firmwareVersion = T_VERSIONINFO{1, 9, 3};
-        p.rfeHardwareVersion = T_VERSIONINFO{2, 18, 0};
-        p.serialNumber = 123456;
-        p.sensorInitLeftAngle = -45;
-        p.sensorInitMaxRange = 40;
-        emit f.link().signalgetSensorInfo(p);
-        emit f.link().signalReadSensorInit(p);
-        emit f.link().signalgetTemperature(23.4);
-        emit f.link().signalgetInstallationAngle(-12.5);
-        emit f.link().signalDiagnosevelocity(3.5f);
-        f.window.show();
-        f.click("checkBox");
-        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        QVERIFY(f.find<QWidget>("groupBox_24")->grab().save(QCoreApplication::applicationDirPath()
-                                                             + QStringLiteral("/engineering-quelt-diagnosis.png")));
 
         emit f.link().signalDiagnoseArray(targets({}));
         QCOMPARE(table->rowCount(), 0);
@@ -362,6 +346,44 @@ private slots:
         QCOMPARE(cell(table, 29, 0), QStringLiteral("9.5"));
         emit f.link().signalDiagnoseArray(r);
         QCOMPARE(table->rowCount(), 30);
+    }
+
+    // The group as "Enable" first shows it and with every read-back in,
+    // under <build>/renders for a developer to look at.
+    void pictures()
+    {
+        F f;
+        connectReadBacks(f);
+        f.window.resize(1600, 1000);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.click("checkBox");
+        QWidget *group = f.find<QWidget>("groupBox_24");
+        QVERIFY(group->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!rendersupport::saveGrab(*group, QStringLiteral("engineering-groupBox_24-empty")).isEmpty());
+
+        Pexa2310_parameter_t p{};
+        p.firmwareVersion = T_VERSIONINFO{1, 9, 3};
+        p.rfeHardwareVersion = T_VERSIONINFO{2, 18, 0};
+        p.serialNumber = 123456;
+        p.sensorInitLeftAngle = -45;
+        p.sensorInitRightAngle = 45;
+        p.sensorInitMinRange = 0.5;
+        p.sensorInitMaxRange = 40;
+        p.sensorInitMaxVelocity = 2;
+        p.sensorInitFilterType = 1;
+        p.sensorInitDirection = 2;
+        emit f.link().signalgetSensorInfo(p);
+        emit f.link().signalReadSensorInit(p);
+        emit f.link().signalgetTemperature(23.4);
+        emit f.link().signalgetInstallationAngle(-12.5);
+        emit f.link().signalDiagnosevelocity(3.5f);
+        emit f.link().signalDiagnoseArray(
+            targets({{3.5f, 12.25f, 40.5f, -7.5f, 0}, {-1.0f, 0.5f, 20.0f, 30.0f, 1}, {0.25f, 31.75f, 18.5f, 2.0f, 2}}));
+        QCoreApplication::processEvents();
+        QVERIFY(!rendersupport::saveGrab(*group, QStringLiteral("engineering-groupBox_24-filled")).isEmpty());
+        QCOMPARE(f.find<QLabel>("label_Seriennummer")->text(), QStringLiteral("123456"));
     }
 
 private:

@@ -20,6 +20,7 @@
 #include "pexa2310_metatypes.h"
 #include "qtwarningguard.h"
 #include "rawsignalconfiguration.h"
+#include "rendersupport.h"
 
 namespace {
 
@@ -335,6 +336,52 @@ private slots:
         QCOMPARE(f.find<QLabel>("labelTXPower")->text(), QStringLiteral("invalid"));
         emit f.link().signalTXPower(3.14159265f);
         QCOMPARE(f.find<QLabel>("labelTXPower")->text(), QStringLiteral("3.14159"));
+    }
+
+    // "calib": the stop is queued, then the live view is asked to stop,
+    // then the calibration goes out.
+    void envelopeCalibrationOrder()
+    {
+        F f;
+        f.setConnected(true);
+        f.builder.clearRecords();
+        QStringList order;
+        QObject::connect(&f.link(), &Protocol::signalCommandQueueAddCommand, &f.window,
+                         [&order] { order << QStringLiteral("queued"); });
+        QObject::connect(&f.link(), &Protocol::signalStartStopLiveStreaming, &f.window,
+                         [&order](bool stop) { order << QStringLiteral("live view %1").arg(stop); });
+        f.find<QSpinBox>("spinBoxCalibEnvelopeCycles")->setValue(10);
+        f.click("pushButtonCalibEnvelope");
+        QCOMPARE(order, (QStringList{"queued", "live view 1", "queued"}));
+        QCOMPARE(describe(f.builder.take()), describe(f.builder.expected({Stop, d1(0x012B, "0a", 7000)}, false)));
+    }
+
+    // The six groups as first shown and with their read-backs in, under
+    // <build>/renders for a developer to look at.
+    void pictures()
+    {
+        F f;
+        connectReadBacks(f);
+        f.window.resize(1600, 1000);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const char *const groups[] = {"groupBox_2", "groupBox_16", "groupBox", "groupBox_3", "groupBox_14",
+                                      "groupBox_6"};
+        for (const char *g : groups)
+            QVERIFY(!rendersupport::saveGrab(*f.find<QWidget>(g), QStringLiteral("engineering-%1-empty").arg(g))
+                         .isEmpty());
+
+        emit f.link().signalPLLMuxOutPin(1);
+        emit f.link().signalGetPotiValue(1, 128);
+        emit f.link().signalGetPotiValue(2, 131);
+        emit f.link().signalGetPotiValue(3, 126);
+        emit f.link().signalGetPotiValue(4, 129);
+        emit f.link().signalTXPowerMMIC(7.5f);
+        QCoreApplication::processEvents();
+        for (const char *g : groups)
+            QVERIFY(!rendersupport::saveGrab(*f.find<QWidget>(g), QStringLiteral("engineering-%1-filled").arg(g))
+                         .isEmpty());
+        QCOMPARE(f.find<QLabel>("label_PLL_MuxOutPin")->text(), QStringLiteral("1"));
     }
 
 private:

@@ -40,7 +40,7 @@ QStringList requestTexts(const QList<SimRequestRecord> &log)
 
 } // namespace
 
-class tst_engineeringlink : public QObject
+class tst_engineeringqueltlink : public QObject
 {
     Q_OBJECT
 private slots:
@@ -140,5 +140,5 @@ private:
     std::unique_ptr<Window> m_window;
 };
 
-QTEST_MAIN(tst_engineeringlink)
-#include "tst_engineeringlink.moc"
+QTEST_MAIN(tst_engineeringqueltlink)
+#include "tst_engineeringqueltlink.moc"
