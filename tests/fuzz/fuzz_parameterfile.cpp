@@ -100,8 +100,14 @@ void checkElements(const QStringList &names, const QList<ParameterElement> &elem
         const ParameterElement &e = elements.at(at++);
         if (e.name != child.name)
             fuzzsupport::fail(QStringLiteral("element %1 is \"%2\", not \"%3\"").arg(at - 1).arg(e.name, child.name));
-        // The first and last attributes: a lookup scans them all, and an
-        // element may have tens of thousands.
+        QStringList names;
+        for (const QXmlStreamAttribute &a : child.attributes)
+            names << a.qualifiedName().toString();
+        if (e.attributes.names() != names)
+            fuzzsupport::fail(QStringLiteral("the attributes of \"%1\" are %2, not %3")
+                                  .arg(e.name, e.attributes.names().join(QLatin1Char(' ')), names.join(QLatin1Char(' '))));
+        // The values of the first and last attributes: a lookup scans them
+        // all, and an element may have tens of thousands.
         const int count = child.attributes.size();
         for (int i = 0; i < count; ++i) {
             if (i == CheckedAttributes && count > 2 * CheckedAttributes)
@@ -143,6 +149,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             checkElements(names, elements, children);
         } else if (!elements.isEmpty()) {
             fuzzsupport::fail(QStringLiteral("a refused file gave %1 elements").arg(elements.size()));
+        }
+        // The form that keeps what stands before an error: the same when
+        // there is none, nothing when the file is refused whole.
+        const ParameterFileRead read = readParameterElements(fileName, names, Qt::CaseInsensitive);
+        if (read.error == ParameterFileRead::NoError) {
+            if (!parsed) {
+                children = plainChildren(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+                parsed = true;
+            }
+            QList<Child> asked;
+            for (const Child &c : children)
+                if (names.contains(c.name, Qt::CaseInsensitive))
+                    asked.append(c);
+            if (read.elements.size() != asked.size())
+                fuzzsupport::fail(QStringLiteral("%1 elements read, %2 in the file").arg(read.elements.size()).arg(asked.size()));
+        } else if ((read.error == ParameterFileRead::Unreadable || read.error == ParameterFileRead::Refused)
+                   && !read.elements.isEmpty()) {
+            fuzzsupport::fail(QStringLiteral("a file refused whole gave %1 elements").arg(read.elements.size()));
+        }
+        for (const ParameterElement &e : read.elements) {
+            e.attributes.names();
+            if (!names.contains(e.name))
+                fuzzsupport::fail(QStringLiteral("an element \"%1\" that was not asked for").arg(e.name));
         }
     }
 
