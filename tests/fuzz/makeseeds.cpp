@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace receivefuzz;
@@ -55,11 +56,14 @@ struct Conversation {
     int rounds = 0;
 };
 
-Conversation converse(const Header &header, int maxRounds, int chunk, qRingBuffer &ring)
+Conversation converse(const Header &header, int maxRounds, int chunk, qRingBuffer &ring,
+                      const std::function<void(SimDevice &)> &faults = {})
 {
     const quint16 product = products().at(header.product % products().size());
     SimSensor sensor;
     SimDevice device(sensor, SimProfile::forProduct(product));
+    if (faults)
+        faults(device);
     SimStreaming::Settings settings = SimStreaming::settingsForProduct(product);
     settings.keepAnswers = false;
     SimStreaming streaming(sensor, settings);
@@ -69,12 +73,21 @@ Conversation converse(const Header &header, int maxRounds, int chunk, qRingBuffe
     ring.clear();
     Harness harness(ring, header, true);
     QString failure;
+    bool timedOut = false;
     for (; c.rounds < maxRounds; ++c.rounds) {
         QByteArray requests;
         for (const QByteArray &r : harness.takeWritten())
             requests += r;
-        if (requests.isEmpty())
-            break;
+        if (requests.isEmpty()) {
+            // A request still in flight after a reply it refused: its time-out.
+            if (timedOut)
+                break;
+            timedOut = true;
+            c.input.append(char(TimeOutChunk));
+            harness.timeOut();
+            continue;
+        }
+        timedOut = false;
         QByteArray replies;
         for (const QByteArray &r : sensor.answer(requests))
             replies += r;
@@ -120,7 +133,26 @@ void receiveSeeds()
                           QStringLiteral("poll-%1-%2").arg(code).arg(streamingStates().at(s)), c.input);
         }
     }
-    // A bare header, and one whose records stay in the ring.
+    // The sensor misbehaving in each way it can, in the connect conversation.
+    const int p2310 = products().indexOf(2310);
+    const struct {
+        const char *name;
+        SimDevice::Fault fault;
+        quint8 fc;
+    } faults[] = {
+        {"sd1-nak", SimDevice::Fault::Sd1Nak, 0xD6},
+        {"sd2-nak", SimDevice::Fault::Sd2Nak, 0xD2},
+        {"wrong-fc", SimDevice::Fault::WrongFc, 0xD4},
+        {"bad-checksum", SimDevice::Fault::BadChecksum, 0xD6},
+        {"no-reply", SimDevice::Fault::NoReply, 0xD2},
+    };
+    for (const auto &f : faults) {
+        const Header connect{quint8(p2310), quint8(off), 0, 0};
+        const Conversation c = converse(connect, 400, MaxChunk, ring, [&f](SimDevice &device) {
+            device.setFault(f.fc, SimSensor::kAnySubCode, f.fault, 2);
+        });
+        writeSeed(QStringLiteral("receive"), QStringLiteral("connect-2310-%1").arg(QLatin1String(f.name)), c.input);
+    }
     writeSeed(QStringLiteral("receive"), QStringLiteral("empty"), encode(Header{}));
 }
 
