@@ -3,7 +3,9 @@
 // a section then loads as the main window's "load" hands it to them. What
 // the reader gives back for a file it accepts must be what a plain reader of
 // the whole input finds: the root's children of the names asked, in file
-// order, each with every attribute and its value.
+// order, each with its attribute names in order and their values (the first
+// and last few). The form that keeps what stands before an error gives the
+// same count when there is none, and nothing for a file refused whole.
 #include "amplificationdialog.h"
 #include "correctiondialog.h"
 #include "detectionconfiguration.h"
