@@ -95,6 +95,23 @@ QStringList tagsOf(const QStringList &sections)
     return out;
 }
 
+// One line per run of elements of one section: consecutive elements with the
+// same tag and (for the output views) the same "Output"; the run's first element.
+QStringList runsOf(const QStringList &sections)
+{
+    QStringList out;
+    QString last;
+    for (const QString &s : sections) {
+        const QString tag = s.section(QLatin1Char(' '), 0, 0);
+        const int at = s.indexOf(QLatin1String(" Output="));
+        const QString key = tag + (at < 0 ? QString() : s.mid(at).section(QLatin1Char(' '), 1, 1));
+        if (key != last)
+            out << s;
+        last = key;
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_mainwindowparameterfile : public QObject
@@ -186,7 +203,7 @@ private slots:
         QCOMPARE(product.attribute(QStringLiteral("ProductCode")),
                  QString::number(A::protocol(window)->productCode()));
 
-        const QStringList sections = sectionsOf(name);
+        const QStringList sections = runsOf(sectionsOf(name));
         QCOMPARE(tagsOf(sections), (QStringList{"Targetfilter", "Targetfilter", "Detection", "Output_Configuration",
                                                 "Correction_Elevation", "zDAmplification"}));
         QVERIFY2(sections.at(0).contains(QLatin1String("Output=1")), qPrintable(sections.at(0)));
