@@ -186,6 +186,30 @@ private slots:
         QCOMPARE(f.sent(), QStringList());   // saving sends nothing
     }
 
+    // The saved file loads into a dialog that stands elsewhere. The switch
+    // comes first in the file, so its write carries the limits the dialog
+    // had; the limits then wait for the debounce with the slider.
+    void savedFileLoadsBack()
+    {
+        AmplificationFixture saved;
+        saved.readBack(1, 700, 3500, 1200, 2600, 6, 120);
+        const QString name = m_folder.filePath(QStringLiteral("roundtrip.vpf"));
+        m_dialogs->answerFileName(name);
+        {
+            Pexa2310_recording writer(nullptr, QStringLiteral("config"), QStringLiteral("2310"), true);
+            saved.dialog.saveParameters(&writer);
+        }
+
+        AmplificationFixture f;
+        forwarding(f);
+        f.dialog.loadParameterFile(name);
+        QCOMPARE(describe(controlsOf(f)), describe(controlsOf(saved)));
+        QCOMPARE(f.sent(), (QStringList{automaticFrame(1, 500, 3300, 1500, 2500, 3), "D4 0700", "D4 0680",
+                                        automaticFrame(1, 700, 3500, 1200, 2600, 6), "D4 0700", "D4 0680"}));
+        QVERIFY(AmplificationFixture::waitForTimeout(f.valueTimer()));
+        QCOMPARE(f.sent(), (QStringList{potiFrame(120), automaticFrame(1, 700, 3500, 1200, 2600, 6)}));
+    }
+
     void nothingWithoutAnOpenWriter()
     {
         AmplificationFixture f;
