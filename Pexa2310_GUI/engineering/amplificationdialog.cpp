@@ -1,6 +1,7 @@
-// The amplification dialog: manual and automatic amplification, the limits
-// plot and the EEPROM button. Its parameter-file section is in
-// amplificationdialog_section.cpp.
+// The amplification dialog: slider and spin boxes reach the sensor 1000 ms
+// after the last change, the switch at once; nothing goes out before the
+// first read-back after construction or a hide (forwardChanges), so that
+// read-backs never echo. The section is in amplificationdialog_section.cpp.
 #include "amplificationdialog.h"
 
 #include "dialogseam.h"

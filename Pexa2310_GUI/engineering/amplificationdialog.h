@@ -1,12 +1,8 @@
-// The amplification dialog "Amplification": the manual amplification (the
-// value 0 .. 255 of potentiometer 0, chosen with a slider, shown as a linear
-// factor and in dB) and the sensor's automatic amplification (a switch, four
-// limits on the 12-bit scale and an offset, with a plot of the limits).
-// The main window creates it once, connects the two read-backs, arms it with
-// setShowOnPotiValue on its menu action, and the dialog shows itself when the
-// potentiometer value arrives. Slider and spin boxes reach the sensor 1000 ms
-// after the last change, the switch at once; nothing goes out before the
-// first read-back after construction or a hide.
+// The amplification dialog "Amplification": the manual amplification
+// (potentiometer 0 by slider, shown as factor and dB) and the sensor's
+// automatic amplification (switch, four limits, offset, a plot of the limits).
+// Created once by the main window, which connects its read-backs and arms it;
+// it shows itself when the potentiometer value arrives.
 #ifndef AMPLIFICATIONDIALOG_H
 #define AMPLIFICATIONDIALOG_H
 
