@@ -283,6 +283,7 @@ private slots:
         d.slotAutomaticAmplification(1, 600, 3700, 1300, 2800, 5);
         d.slotCalPotis(128);
         d.slotRefreshPlot();
+        d.layout()->activate();   // the longer label text, as the event loop would lay it out
         const QImage image = d.grab().toImage();
         QVERIFY(!rendersupport::savePng(image, QStringLiteral("amplificationdialog_readback")).isEmpty());
         QCOMPARE(d.findChild<QLabel *>(QStringLiteral("labelSliderAmplification"))->text(),
