@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(m_dialogs->fileFilters, QStringList{QStringLiteral("Parameterfile (*.vpf)")});
         QCOMPARE(trace, (QStringList{"output 1 order.vpf", "output 2 order.vpf",
                                      "Output_Configuration with both dialogs closed", "Correction_Elevation",
-                                     "zDAmplification/Amplification", "Detection"}));
+                                     "zDAmplification", "Amplification", "Detection"}));
         QVERIFY(!A::outputDialog(window)->isVisible());
         QVERIFY(!A::amplification(window)->isVisible());
         QCOMPARE(m_dialogs->messages.size(), 0);
@@ -247,6 +247,12 @@ private slots:
         const QString first = m_folder.filePath(QStringLiteral("first.vpf"));
         m_dialogs->answerFileName(first);
         window->on_actionSave_configuration_to_file_triggered();
+        const QStringList firstSections = sectionsOf(first);
+        for (const char *line : {"zDAmplification checkBoxAutomaticAmplification=1",
+                                 "zDAmplification spinBoxLowerDecrement=719", "zDAmplification spinBoxOffset=5",
+                                 "zDAmplification sliderManualAmplification=140"})
+            QVERIFY2(firstSections.contains(QString::fromLatin1(line)), line);
+        QVERIFY(tagsOf(firstSections).contains(QStringLiteral("Correction_Elevation")));
 
         setValues(0, 2, 0, 3);
         const QString changed = m_folder.filePath(QStringLiteral("changed.vpf"));
@@ -301,7 +307,11 @@ private:
     {
         A::outputDialog(window)->slotOutputEnabled(1, output1Enabled);
         A::correctionDialog(window)->slotElevationEnable(elevation);
-        A::amplification(window)->slotAutomaticAmplification(automatic, 819, 3276, 1638, 2457, 1);
+        // Every control of the amplification section differs between the two sets.
+        A::amplification(window)->slotAutomaticAmplification(automatic, 819 - automatic * 100, 3276 + automatic * 100,
+                                                             1638 - automatic * 100, 2457 + automatic * 100,
+                                                             1 + automatic * 4);
+        A::amplification(window)->slotCalPotis(automatic ? 140 : 20);
         A::detectionView(window)->slotThresholdBinsRead(bins);
     }
 
