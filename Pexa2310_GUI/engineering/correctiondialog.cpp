@@ -1,25 +1,170 @@
-// First form of the elevation-correction dialog.
+// The elevation-correction dialog (see correctiondialog.h).
 #include "correctiondialog.h"
 
+#include "dialogseam.h"
 #include "parameterfilereader.h"
 #include "pexa2310_recording.h"
+#include "pexa2310_rs232_read.h"
+#include "pexapictures.h"
+#include "ui_correctiondialog.h"
 
-CorrectionDialog::CorrectionDialog(Pexa2310_RS232_Read *protocol)
-    : QWidget(nullptr), m_link(protocol)
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <iterator>
+
+Q_LOGGING_CATEGORY(lcCorrection, "pexa.engineering.correction")
+
+const QStringList savedWidgetsCorrection = {
+    QStringLiteral("radioButton_elevationOff"),      QStringLiteral("radioButton_elevationAngle"),
+    QStringLiteral("radioButton_elevationHeight"),   QStringLiteral("doubleSpinBox_elevationAngle"),
+    QStringLiteral("doubleSpinBox_elevationHeight"),
+};
+
+namespace {
+
+constexpr int DebounceMs = 1000;
+
+// Sub-codes of the three parameters, and what a failed write of each says.
+struct Parameter {
+    quint8 high, low;
+    const char *failure;
+};
+const Parameter writes[] = {
+    {0x05, 0x00, "enable elevation correction failed"},
+    {0x05, 0x02, "set angle elevation failed"},
+    {0x05, 0x04, "set height elevation failed"},
+};
+
+// Tenths of a degree and millimetres, rounded to the nearest.
+ushort wireValue(double value, double scale)
 {
-    setObjectName(QStringLiteral("CorrectionDialog"));
-    setWindowTitle(QStringLiteral("Azimuth/Elevation Correction"));
+    return ushort(std::lround(value * scale));
 }
 
-CorrectionDialog::~CorrectionDialog() = default;
+} // namespace
 
-// First form of the section: whether the elevation correction is off.
+CorrectionDialog::CorrectionDialog(Pexa2310_RS232_Read *protocol)
+    : QWidget(nullptr), ui(new Ui::CorrectionDialog)
+{
+    ui->setupUi(this);
+    pexaInitPictures();
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Pexa.ico")));
+    link = protocol;
+    connect(&valueTimer, &QTimer::timeout, this, &CorrectionDialog::slotValueChanged);
+}
+
+CorrectionDialog::~CorrectionDialog()
+{
+    delete ui;
+}
+
+bool CorrectionDialog::sensorConnected() const
+{
+    return link && link->comPortConnected.load();
+}
+
+// --- Read-backs --------------------------------------------------------------
+
+void CorrectionDialog::slotElevationEnable(quint16 enable)
+{
+    QRadioButton *const buttons[] = {ui->radioButton_elevationOff, ui->radioButton_elevationAngle,
+                                     ui->radioButton_elevationHeight};
+    if (enable >= std::size(buttons)) {
+        qCDebug(lcCorrection) << "Elevation enable: wrong parameter";
+        return;
+    }
+    const QSignalBlocker off(ui->radioButton_elevationOff);
+    const QSignalBlocker angle(ui->radioButton_elevationAngle);
+    const QSignalBlocker height(ui->radioButton_elevationHeight);
+    buttons[enable]->setChecked(true);
+}
+
+void CorrectionDialog::slotElevationAngle(quint16 angle)
+{
+    const QSignalBlocker blocker(ui->doubleSpinBox_elevationAngle);
+    ui->doubleSpinBox_elevationAngle->setValue(angle / 10.0);
+}
+
+void CorrectionDialog::slotElevationHeight(quint16 height)
+{
+    const QSignalBlocker blocker(ui->doubleSpinBox_elevationHeight);
+    ui->doubleSpinBox_elevationHeight->setValue(height / 1000.0);
+}
+
+// --- Changes of the controls -------------------------------------------------
+
+void CorrectionDialog::slotValueChanged()
+{
+    valueTimer.stop();
+    if (!sensorConnected())
+        return;   // not sent later either
+    link->command_setElevationAngle(wireValue(ui->doubleSpinBox_elevationAngle->value(), 10.0));
+    link->command_setElevationHeight(wireValue(ui->doubleSpinBox_elevationHeight->value(), 1000.0));
+}
+
+void CorrectionDialog::on_doubleSpinBox_elevationAngle_valueChanged(double)
+{
+    valueTimer.start(DebounceMs);
+}
+
+void CorrectionDialog::on_doubleSpinBox_elevationHeight_valueChanged(double)
+{
+    valueTimer.start(DebounceMs);
+}
+
+void CorrectionDialog::sendMode(bool checked, quint16 mode)
+{
+    // The button that turns off says nothing; the one that turns on, at once.
+    if (checked && sensorConnected())
+        link->command_setElevationEnable(mode);
+}
+
+void CorrectionDialog::on_radioButton_elevationOff_toggled(bool checked)
+{
+    sendMode(checked, 0);
+}
+
+void CorrectionDialog::on_radioButton_elevationAngle_toggled(bool checked)
+{
+    sendMode(checked, 1);
+}
+
+void CorrectionDialog::on_radioButton_elevationHeight_toggled(bool checked)
+{
+    sendMode(checked, 2);
+}
+
+// --- Failures ----------------------------------------------------------------
+
+void CorrectionDialog::slotCommandFailed(QByteArray command)
+{
+    // 68 LE LE 68 DA SA FC sub-code: only this dialog's writes.
+    if (command.size() < 9 || quint8(command.at(0)) != 0x68 || quint8(command.at(6)) != 0xD5)
+        return;
+    for (const Parameter &p : writes) {
+        if (quint8(command.at(7)) != p.high || quint8(command.at(8)) != p.low)
+            continue;
+        DialogMessage box;
+        box.icon = QMessageBox::Warning;
+        box.text = QStringLiteral("Command Failure");
+        box.informativeText = QString::fromLatin1(p.failure);
+        DialogSeam::message(nullptr, box);
+        return;
+    }
+}
+
+// --- Parameter file ----------------------------------------------------------
+
+// Until the section is built: whether the correction is off.
 void CorrectionDialog::saveParameters(Pexa2310_recording *writer)
 {
     if (!writer || !writer->isOpen())
         return;
     writer->writeIntElement(QStringLiteral("Correction_Elevation"), QStringLiteral("radioButton_elevationOff"),
-                            m_elevationEnable == 0 ? 1 : 0, QString(), QString());
+                            ui->radioButton_elevationOff->isChecked() ? 1 : 0, QString(), QString());
 }
 
 void CorrectionDialog::loadParameterFile(const QString &fileName)
@@ -30,18 +175,9 @@ void CorrectionDialog::loadParameterFile(const QString &fileName)
         || !lastIntAttribute(elements, QStringLiteral("radioButton_elevationOff"), &off))
         return;
     if (off != 0)
-        m_elevationEnable = 0;
-    else if (m_elevationEnable == 0)
-        m_elevationEnable = 1;   // a mode other than off; the sensor's own is kept
+        ui->radioButton_elevationOff->setChecked(true);
 }
 
-void CorrectionDialog::slotElevationEnable(quint16 enable)
-{
-    m_elevationEnable = enable;
-}
+void CorrectionDialog::readParameters(const QString &) {}
 
-void CorrectionDialog::slotElevationAngle(quint16) {}
-
-void CorrectionDialog::slotElevationHeight(quint16) {}
-
-void CorrectionDialog::slotCommandFailed(QByteArray) {}
+void CorrectionDialog::readLegacyParameters(const QString &) {}
