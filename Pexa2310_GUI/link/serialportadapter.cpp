@@ -12,7 +12,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSerial, "pexa.link.serial")
+Q_LOGGING_CATEGORY(lcSerial, "pexa.link.serial", QtInfoMsg)
 
 constexpr int kDsrPollIntervalMs = 100;
 // Slack on top of the time the bytes need on the line (10 bits a byte at 8N1).

@@ -16,7 +16,7 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcProcessing, "pexa.processing")
+Q_LOGGING_CATEGORY(lcProcessing, "pexa.processing", QtInfoMsg)
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcRecording, "pexa.recording")
+Q_LOGGING_CATEGORY(lcRecording, "pexa.recording", QtInfoMsg)
 
 namespace {
 
@@ -66,6 +66,19 @@ void reportLeftBehind(QObject *context, const QStringList &files)
     if (RecorderPrompts *prompts = RecorderPrompts::installed()) {
         prompts->critical(context, recordToFile, QStringLiteral("The recording could not be moved completely."),
                           QStringLiteral("These files are still here:\n") + shown.join(QLatin1Char('\n')));
+    }
+}
+
+// A cancelled save: nothing is deleted, and the user learns where it stays.
+void reportKept(QObject *context, const QStringList &files)
+{
+    QStringList shown;
+    for (const QString &f : files)
+        shown << QDir::toNativeSeparators(f);
+    qCInfo(lcRecording).noquote() << "recording kept in" << shown.join(QStringLiteral(", "));
+    if (RecorderPrompts *prompts = RecorderPrompts::installed()) {
+        prompts->information(context, recordToFile, QStringLiteral("The recording stays in the temporary folder."),
+                             shown.join(QLatin1Char('\n')));
     }
 }
 
@@ -329,7 +342,7 @@ bool Pexa2310_recording::placeRecording(const RecordingFiles &files, const QStri
         if (fileExists(csv))
             existingCsv << csv;
     if (chosen.isEmpty()) {
-        qCInfo(lcRecording) << "recording kept in" << files.log;
+        reportKept(context, QStringList{files.log} + existingCsv);
         return false;
     }
 

@@ -57,7 +57,8 @@ public:
     RecordingFiles closeRecording();
     // Moves a closed recording: to target (the log only), or, with an empty
     // target, to the name chosen in the "Record to file" dialog (the log and
-    // every existing CSV file). Any file left behind is reported to the user.
+    // every existing CSV file). Any file left behind is reported to the user,
+    // and so is a cancelled choice, with the files that stay where they are.
     // Returns false when something stayed behind, the user cancelled, or the
     // recording failed (nothing is asked or moved then).
     static bool placeRecording(const RecordingFiles &files, const QString &target,

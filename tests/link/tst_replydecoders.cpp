@@ -238,6 +238,8 @@ private slots:
     void initTestCase()
     {
         registerLinkMetaTypes();
+        // The rows check the decoders' exact debug lines.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true"));
         messageLog.reset(new MessageLog);
         QString error;
         QVERIFY2(sensor.start(&error), qPrintable(error));

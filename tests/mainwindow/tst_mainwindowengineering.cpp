@@ -184,6 +184,8 @@ private slots:
         const QStringList typedTexts = {QStringLiteral("Zebra-Wrong-1"), QStringLiteral("qz")};
         static QStringList messages;
         messages.clear();
+        // Every line the program could write, debug lines included.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.*.debug=true"));
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
         for (const QString &typed : typedTexts) {
@@ -191,6 +193,7 @@ private slots:
             w->slotEnableEngineeringMode();
         }
         qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
         QVERIFY(A::passwordAccepted(w));
 
         for (const QString &typed : typedTexts) {

@@ -144,6 +144,8 @@ class tst_mainwindowlive : public QObject
 private slots:
     void initTestCase()
     {
+        // Some cases check the window's debug lines.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.mainwindow.debug=true"));
         m_guard.reset(new QtWarningGuard);
         m_window.reset(new W);
         m_window->show();

@@ -34,6 +34,7 @@ public:
         return QString();   // cancelled: the files stay in the temporary folder
     }
     void critical(QObject *, const QString &, const QString &, const QString &) override {}
+    void information(QObject *, const QString &, const QString &, const QString &) override {}
 
     QString asked;
     bool passedMeanwhile = false;

@@ -284,12 +284,21 @@ void TestRecorder::cancelKeepsEverythingInTheTemporaryFolder()
     r.writeRangeList(reinterpret_cast<const char *>(&range), int(sizeof range));
     r.writeRangeCsv(&range);
     const QString log = QFileInfo(r.fileName()).fileName();
+    const QString logPath = r.fileName();
+    const QString csvPath = r.rangeListCsvFileName();
     r.finishRecording(QString());   // no answer scripted: cancelled
 
     QCOMPARE(m_dialogs->fileCaptions.size(), 1);
-    QVERIFY(m_dialogs->messages.isEmpty());
     const QString stem = log.left(log.size() - 4);
     QCOMPARE(tempFiles(), QString(log + "," + stem + "_RangeList.csv"));
+    // The user is told where the recording stays, by full path.
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const DialogMessage &box = m_dialogs->messages.at(0);
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.title, QStringLiteral("Record to file"));
+    QCOMPARE(box.text, QStringLiteral("The recording stays in the temporary folder."));
+    QCOMPARE(box.informativeText, QDir::toNativeSeparators(logPath) + "\n" + QDir::toNativeSeparators(csvPath));
+    QVERIFY(QFileInfo(logPath).isAbsolute());
     QVERIFY(QDir(m_tmp->filePath(QStringLiteral("out"))).entryList(QDir::Files).isEmpty());
 }
 

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSignalSpy>
 #include <QString>
@@ -161,6 +162,8 @@ protected:
     virtual const QList<Row> &rows() const = 0;
 
 private slots:
+    // The rows compare the builders' exact debug lines.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.protocol.debug=true")); }
     void table_data() { addRows(rows()); }
     void table() { runRow(rows()); }
     void guardClosed_data() { addRows(rows()); }
