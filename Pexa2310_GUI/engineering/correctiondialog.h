@@ -52,7 +52,7 @@ private:
     void sendMode(bool checked, quint16 mode);
 
     Ui::CorrectionDialog *ui;
-    Pexa2310_RS232_Read *link;
+    Pexa2310_RS232_Read *link = nullptr;
     QTimer valueTimer;   // restartable 1000 ms debounce of angle and height
 };
 
