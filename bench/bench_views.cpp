@@ -2,8 +2,13 @@
 // rate the link can deliver. Cases: one type-1 record's dispatch into the
 // speed tab as the main window does it (output 1's capped count and list),
 // including the gauge repaint it causes (the posted update is processed each
-// time; a case fails unless every record repaints the gauge once). Later
-// view issues add their cases here.
+// time; a case fails unless every record repaints the gauge once); one
+// type-1 record of 30 targets into the distance tab with its history full
+// and its time plot holding 30 s of records at 200 records/s (the rate a
+// 256000-baud line allows for state 1's list), with the queued replot it
+// asks for (a case fails unless every record replots once); one set of
+// range values into the range display with the read-out's repaint. Later
+// views add their cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
@@ -17,6 +22,9 @@
 
 #include "analogspeedmeasurement.h"
 #include "manometer.h"
+#include "manualviewclock.h"
+#include "pexa2310_distancetab.h"
+#include "rangedisplay.h"
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
 #include "recordaccess.h"
@@ -28,8 +36,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLCDNumber>
 #include <QLoggingCategory>
 #include <QtTest>
+#include <qcustomplot.h>
 
 #include <cstdio>
 #include <memory>
@@ -86,6 +96,79 @@ void speedTabDispatch(benchmark::State &state)
     }
     if (counter.paints != n)
         state.SkipWithError("not one gauge repaint per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+// Thirty targets around r metres, the strongest in the middle.
+std::unique_ptr<processedData_t> thirtyTargets(float r)
+{
+    std::vector<tp_target_list_t> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back(target(1.0f, r + 0.01f * float(i), 5.0f + float(i % 15)));
+    return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
+}
+
+void distanceTabDispatch(benchmark::State &state)
+{
+    constexpr double recordStep = 1.0 / 200.0;   // s between records
+    ManualViewClock clock;
+    Pexa2310_DistanceTab tab;
+    tab.setClock(&clock);
+    tab.resize(1000, 620);
+    tab.show();
+    if (!QTest::qWaitForWindowExposed(&tab)) {
+        state.SkipWithError("distance tab not exposed");
+        return;
+    }
+    auto *plot = tab.findChild<QCustomPlot *>(QStringLiteral("historyOfDistance_plot"));
+    std::unique_ptr<processedData_t> records[2] = {thirtyTargets(8.0f), thirtyTargets(8.5f)};
+    long long n = 0;
+    auto feed = [&] {
+        processedData_t &r = *records[n++ & 1];
+        tab.addTargetList(viewkit::nrOfOutputTargets(r, 1), viewkit::outputTargetList(r, 1));
+        clock.advance(recordStep);
+    };
+    // History full and its one automatic rebuild done; 30 s of markers.
+    for (int i = 0; i < int(30.0 / recordStep); ++i)
+        feed();
+    long long replots = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    replots = 0;
+    n = 0;
+    for (auto _ : state) {
+        feed();
+        QCoreApplication::sendPostedEvents();   // the queued replot
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (replots != n)
+        state.SkipWithError("not one time-plot replot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+void rangeDisplayValue(benchmark::State &state)
+{
+    rangeDisplay view(nullptr);
+    view.resize(1100, 560);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("range display not exposed");
+        return;
+    }
+    auto *lcd = view.findChild<QLCDNumber *>(QStringLiteral("lcdNumber"));
+    PaintCounter counter;
+    lcd->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        const double absolute = (n++ & 1) ? 1234.5 : 1876.25;
+        view.slotRangeDisplay(absolute + 1, absolute + 2, absolute, absolute + 3, absolute - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (counter.paints != n)
+        state.SkipWithError("not one read-out repaint per record");
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
@@ -179,6 +262,8 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("pexa.*=false"));   // the link's frame dumps
 
     benchmark::RegisterBenchmark("speedtab_dispatch", speedTabDispatch)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("distancetab_dispatch", distanceTabDispatch)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("rangedisplay_value", rangeDisplayValue)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,6 +4,7 @@
 #include "guisettings.h"
 
 #include "settingsstore.h"
+#include "unitsettings.h"
 #include "ui_guisettings.h"
 
 #include <QCoreApplication>
@@ -54,8 +55,8 @@ void guiSettings::chooseRange(double factor, const QString &unit)
     m_units.factorRange = factor;
     m_units.unitRange = unit;
     emit signalUnitParameters(m_units);
-    store(QStringLiteral("UnitRange"), unit);
-    store(QStringLiteral("FactorRange"), factor);
+    store(unitsettings::unitRangeKey(), unit);
+    store(unitsettings::factorRangeKey(), factor);
 }
 
 void guiSettings::chooseVelocity(double factor, const QString &unit)
@@ -63,8 +64,8 @@ void guiSettings::chooseVelocity(double factor, const QString &unit)
     m_units.factorVelocity = factor;
     m_units.unitVelocity = unit;
     emit signalUnitParameters(m_units);
-    store(QStringLiteral("UnitVelocity"), unit);
-    store(QStringLiteral("FactorVelocity"), factor);
+    store(unitsettings::unitVelocityKey(), unit);
+    store(unitsettings::factorVelocityKey(), factor);
 }
 
 void guiSettings::on_radioButton_UnitM_clicked() { chooseRange(factorM, unitM); }

@@ -5,7 +5,7 @@ Pexa2310_outputConfiguration::Pexa2310_outputConfiguration(Pexa2310_RS232_Read *
     : PexaOutputConfiguration(protocol, outputNumber)
 {
     setObjectName(QStringLiteral("Pexa2310_outputConfiguration"));
-    m_playBackMode = playBackMode;
+    setPlayBackMode(playBackMode);
 }
 
 Pexa2310_outputConfiguration::~Pexa2310_outputConfiguration() = default;

@@ -32,6 +32,9 @@ signals:
     void setVelocityOutput(float32_t minVelo, float32_t maxVelo, uint16_t direction, uint32_t outputNumber);
 
 public slots:
+    // First form: the units are kept, nothing is shown in them yet.
+    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
+    void slotReceiveEngineeringMode(bool) {}
     void slotSetMaxSpeed(float maxSpeed);   // km/h
     void slotSetMaxRange(float maxRange);   // display units
     void slotRangeAreaChanged(quint16 rangeArea);

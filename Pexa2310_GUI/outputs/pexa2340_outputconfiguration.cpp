@@ -5,7 +5,7 @@ Pexa2340_outputConfiguration::Pexa2340_outputConfiguration(Pexa2310_RS232_Read *
     : PexaOutputConfiguration(protocol, outputNumber)
 {
     setObjectName(QStringLiteral("Pexa2340_outputConfiguration"));
-    m_playBackMode = playBackMode;
+    setPlayBackMode(playBackMode);
 }
 
 Pexa2340_outputConfiguration::~Pexa2340_outputConfiguration() = default;

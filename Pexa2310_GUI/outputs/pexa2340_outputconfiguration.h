@@ -31,6 +31,9 @@ signals:
     void signalRangeInformation(double minimalValue, double maximalValue);
 
 public slots:
+    // First form: the units are kept, nothing is shown in them yet.
+    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
+    void slotReceiveEngineeringMode(bool) {}
     void slotSetMaxRange(float maxRange);   // display units
     void slotReceiveFillLevelRangeMinMax(double min, double max);
 

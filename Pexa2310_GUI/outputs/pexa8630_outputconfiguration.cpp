@@ -5,7 +5,7 @@ Pexa8630_outputConfiguration::Pexa8630_outputConfiguration(Pexa2310_RS232_Read *
     : PexaOutputConfiguration(protocol, outputNumber)
 {
     setObjectName(QStringLiteral("Pexa8630_outputConfiguration"));
-    m_playBackMode = playBackMode;
+    setPlayBackMode(playBackMode);
 }
 
 Pexa8630_outputConfiguration::~Pexa8630_outputConfiguration() = default;

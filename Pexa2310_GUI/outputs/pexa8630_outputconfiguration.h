@@ -35,6 +35,9 @@ signals:
     void signalSingleTargetFilterChanged(bool_t enable);
 
 public slots:
+    // First form: the units are kept, nothing is shown in them yet.
+    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
+    void slotReceiveEngineeringMode(bool) {}
     void slotSetMaxRange(float maxRange);   // display units
     void slotReceiveFillLevelRangeMinMax(double min, double max);
     void slotRangeAreaChanged(quint16 rangeArea);

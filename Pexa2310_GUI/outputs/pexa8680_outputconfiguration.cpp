@@ -5,7 +5,7 @@ Pexa8680_outputConfiguration::Pexa8680_outputConfiguration(Pexa2310_RS232_Read *
     : PexaOutputConfiguration(protocol, outputNumber)
 {
     setObjectName(QStringLiteral("Pexa8680_outputConfiguration"));
-    m_playBackMode = playBackMode;
+    setPlayBackMode(playBackMode);
 }
 
 Pexa8680_outputConfiguration::~Pexa8680_outputConfiguration() = default;

@@ -34,6 +34,11 @@ signals:
     void setDetectionDirection(uint16_t detectionDirection);
     // Declared like the other views' but never emitted by this one.
     void signalRangeInformation(double minimalValue, double maximalValue);
+
+public slots:
+    // First form: the units are kept, nothing is shown in them yet.
+    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
+    void slotReceiveEngineeringMode(bool) {}
 };
 
 #endif // PEXA8680_OUTPUTCONFIGURATION_H

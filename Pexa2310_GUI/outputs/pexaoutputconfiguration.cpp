@@ -1,44 +1,265 @@
-// First form of the output-view base: keeps what the views are told.
+// The output-view frame: title, the shared slots and the parts the views
+// configure (see pexaoutputconfiguration.h). The "Targetfilter" section is in
+// pexaoutputconfiguration_section.cpp.
 #include "pexaoutputconfiguration.h"
 
 #include "pexa2310_recording.h"
-#include "settingsstore.h"
+#include "singletargetfilter.h"
+#include "viewclock.h"
+#include "windowgroup.h"
 
-#include <QCoreApplication>
-#include <QSettings>
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QSpinBox>
 
 PexaOutputConfiguration::PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber)
     : QWidget(nullptr),
-      m_protocol(protocol),
+      m_commands(protocol, outputNumber),
       m_outputNumber(outputNumber),
-      m_title(QStringLiteral("Output ") + QString::number(outputNumber))
+      m_title(QStringLiteral("Output ") + QString::number(outputNumber)),
+      m_clock(&viewkit::ViewClock::system())
 {
 }
 
 PexaOutputConfiguration::~PexaOutputConfiguration() = default;
 
-outputSettings PexaOutputConfiguration::getOutputSettings() const
+void PexaOutputConfiguration::setClock(const viewkit::ViewClock *clock)
 {
-    outputSettings settings = m_settings;
-    settings.units = m_units;
-    return settings;
+    m_clock = clock ? clock : &viewkit::ViewClock::system();
 }
 
-void PexaOutputConfiguration::setOutputSettings(const outputSettings &settings)
+double PexaOutputConfiguration::now() const
 {
-    m_settings = settings; // the units stay those in effect
+    return m_clock->now();
+}
+
+void PexaOutputConfiguration::setSingleTargetFilter(SingleTargetFilter *filter)
+{
+    m_singleTarget = filter;
+    m_singleTarget->setPlayBackMode(m_playBackMode);
+    connect(m_singleTarget, &SingleTargetFilter::targetListOutputActive, this,
+            [this] { emit signalTargetListOutputActive(bool_t(true), m_outputNumber); });
+}
+
+void PexaOutputConfiguration::addWindow(WindowGroup *window)
+{
+    m_windows.append(window);
+}
+
+void PexaOutputConfiguration::setPushSteps(QVector<std::function<void()>> steps)
+{
+    m_pushSteps = std::move(steps);
+}
+
+void PexaOutputConfiguration::setSettingsBindings(QVector<SettingsBinding> bindings,
+                                                  std::function<void(const unitParameter &)> applyUnits)
+{
+    m_bindings = std::move(bindings);
+    m_applyUnits = std::move(applyUnits);
+}
+
+void PexaOutputConfiguration::setPlayBackMode(bool active)
+{
+    m_playBackMode = active;
+    if (m_singleTarget)
+        m_singleTarget->setPlayBackMode(active);
+}
+
+// --- Settings record ------------------------------------------------------
+
+outputSettings PexaOutputConfiguration::getOutputSettings() const
+{
+    if (m_bindings.isEmpty()) {
+        outputSettings settings = m_firstFormSettings;
+        settings.units = m_unitParams;
+        return settings;
+    }
+    outputSettings s;
+    for (const SettingsBinding &b : m_bindings) {
+        const auto *button = qobject_cast<const QAbstractButton *>(b.control);
+        const auto *number = qobject_cast<const QDoubleSpinBox *>(b.control);
+        switch (b.field) {
+        case SettingsBinding::Units:
+            s.units = m_unitParams;
+            break;
+        case SettingsBinding::TargetAlgorithm:
+            s.targetAlgorithm = m_singleTarget ? m_singleTarget->singleTargetAlgorithm() : SingleTargetOff;
+            break;
+        case SettingsBinding::SingleTargetFilter:
+            s.singleTargetFilter = button->isChecked();
+            break;
+        case SettingsBinding::Alpha:
+            s.alpha = float(qobject_cast<const QSpinBox *>(b.control)->value());
+            break;
+        case SettingsBinding::RangeWindow:
+            s.rangeMin = float(b.window->minimum());
+            s.rangeMax = float(b.window->maximum());
+            break;
+        case SettingsBinding::VelocityWindow:
+            s.velocityMin = float(b.window->minimum());
+            s.velocityMax = float(b.window->maximum());
+            break;
+        case SettingsBinding::QualityWindow:
+            s.qualityMin = float(b.window->minimum());
+            s.qualityMax = float(b.window->maximum());
+            break;
+        case SettingsBinding::Receding:
+            s.receding = button->isChecked();
+            break;
+        case SettingsBinding::Approaching:
+            s.approaching = button->isChecked();
+            break;
+        case SettingsBinding::VelocityFactor:
+            s.velocityFactor = float(number->value());
+            break;
+        case SettingsBinding::VelocityOffset:
+            s.velocityOffset = float(number->value());
+            break;
+        }
+    }
+    return s;
+}
+
+void PexaOutputConfiguration::setOutputSettings(const outputSettings &s)
+{
+    if (m_bindings.isEmpty()) {
+        m_firstFormSettings = s;   // the units stay those in effect
+        return;
+    }
+    for (const SettingsBinding &b : m_bindings) {
+        auto *button = qobject_cast<QAbstractButton *>(b.control);
+        auto *number = qobject_cast<QDoubleSpinBox *>(b.control);
+        switch (b.field) {
+        case SettingsBinding::Units:
+            if (m_applyUnits)
+                m_applyUnits(s.units);
+            break;
+        case SettingsBinding::TargetAlgorithm:
+            if (m_singleTarget && s.targetAlgorithm <= 10)
+                m_singleTarget->setTargetAlgorithmText(s.targetAlgorithm);
+            break;
+        case SettingsBinding::SingleTargetFilter:
+            button->setChecked(s.singleTargetFilter);
+            break;
+        case SettingsBinding::Alpha:
+            qobject_cast<QSpinBox *>(b.control)->setValue(int(s.alpha));
+            if (auto *slider = qobject_cast<QSlider *>(b.mirror))
+                slider->setValue(int(s.alpha));
+            break;
+        case SettingsBinding::RangeWindow:
+            b.window->setWindow(s.rangeMin, s.rangeMax);
+            break;
+        case SettingsBinding::VelocityWindow:
+            b.window->setWindow(s.velocityMin, s.velocityMax);
+            break;
+        case SettingsBinding::QualityWindow:
+            b.window->setWindow(s.qualityMin, s.qualityMax);
+            break;
+        case SettingsBinding::Receding:
+            button->setChecked(s.receding);
+            break;
+        case SettingsBinding::Approaching:
+            button->setChecked(s.approaching);
+            break;
+        case SettingsBinding::VelocityFactor:
+            number->setValue(s.velocityFactor);
+            break;
+        case SettingsBinding::VelocityOffset:
+            number->setValue(s.velocityOffset);
+            break;
+        }
+    }
 }
 
 void PexaOutputConfiguration::loadUnitSettings()
 {
-    const unitParameter defaults;
-    QSettings store(pexaSettingsOrganisation(), QCoreApplication::applicationName());
-    m_units.unitRange = store.value(QStringLiteral("UnitRange"), defaults.unitRange).toString();
-    m_units.factorRange = store.value(QStringLiteral("FactorRange"), defaults.factorRange).toDouble();
-    m_units.unitVelocity = store.value(QStringLiteral("UnitVelocity"), defaults.unitVelocity).toString();
-    m_units.factorVelocity = store.value(QStringLiteral("FactorVelocity"), defaults.factorVelocity).toDouble();
-    emit signalUpdateUnitParamsInGUI(m_units);
+    m_unitParams = unitsettings::readStoredUnits(m_unitParams, m_unitKeys);
+    emit signalUpdateUnitParamsInGUI(m_unitParams);
 }
+
+// --- Shared slots and steps ----------------------------------------------------
+
+void PexaOutputConfiguration::slotSynchronisationGuiHw(bool synchronised)
+{
+    m_sensorWrites.setSynchronised(synchronised);
+}
+
+void PexaOutputConfiguration::slotPlayBackMode(bool active)
+{
+    setPlayBackMode(active);
+    if (active)
+        pushSettingsToProcessing();
+}
+
+void PexaOutputConfiguration::slotSignalProcessingInitialised(bool state)
+{
+    if (state && m_playBackMode)
+        pushSettingsToProcessing();
+}
+
+void PexaOutputConfiguration::slotOutputSignal(quint8 outputNr, qint32 signal)
+{
+    if (outputNr != m_outputNumber)
+        return;
+    if (m_singleTarget)
+        m_singleTarget->reportSignal(signal);
+}
+
+void PexaOutputConfiguration::slotOutputEnabled(quint8 outputNr, qint32 enabled)
+{
+    if (outputNr != m_outputNumber)
+        return;
+    if (m_singleTarget)
+        m_singleTarget->reportEnabled(enabled);
+}
+
+void PexaOutputConfiguration::slotOutputFilter(quint8 outputNr, qint32 filter)
+{
+    if (outputNr != m_outputNumber)
+        return;
+    if (m_singleTarget)
+        m_singleTarget->reportFilter(filter);
+}
+
+void PexaOutputConfiguration::slotFilterValuesChanged()
+{
+    m_sensorWrites.writeDirtyGroups();
+}
+
+void PexaOutputConfiguration::pushSettingsToProcessing()
+{
+    m_sensorWrites.setSynchronised(false);
+    for (const std::function<void()> &step : m_pushSteps)
+        step();
+    if (m_singleTarget) {
+        m_singleTarget->applyTargetAlgorithm(m_singleTarget->singleTargetAlgorithm());
+        m_singleTarget->setChecked(false);
+    }
+}
+
+void PexaOutputConfiguration::rescaleWindows(const unitParameter &units)
+{
+    for (WindowGroup *window : m_windows) {
+        if (window->spec().unit == WindowUnit::Range)
+            window->rescale(m_rangeFactor, units.factorRange);
+        else if (window->spec().unit == WindowUnit::Velocity)
+            window->rescale(m_velocityUnitFactor, units.factorVelocity);
+    }
+    m_rangeFactor = units.factorRange;
+    m_velocityUnitFactor = units.factorVelocity;
+    m_unitParams = units;
+}
+
+WindowGroup *PexaOutputConfiguration::windowOfMinimum(const QWidget *box) const
+{
+    for (WindowGroup *window : m_windows)
+        if (window->minimumBox() == box)
+            return window;
+    return nullptr;
+}
+
+// --- First forms ------------------------------------------------------------
 
 void PexaOutputConfiguration::takeOutputParameters(const Pexa2310_parameter_t *parameters)
 {
@@ -46,13 +267,13 @@ void PexaOutputConfiguration::takeOutputParameters(const Pexa2310_parameter_t *p
         return;
     const Pexa2310_output_t *const records[] = {&parameters->output1, &parameters->output2, &parameters->output3};
     const Pexa2310_output_t &record = *records[m_outputNumber - 1];
-    m_settings.rangeMin = float(record.minRange * m_units.factorRange);
-    m_settings.rangeMax = float(record.maxRange * m_units.factorRange);
-    m_settings.qualityMin = record.minSignalQuality;
-    m_settings.qualityMax = record.maxSignalQuality;
-    m_settings.velocityMin = float(record.minVelocity * m_units.factorVelocity);
-    m_settings.velocityMax = float(record.maxVelocity * m_units.factorVelocity);
-    m_settings.alpha = 100.0f - float(record.filterWeight);   // the sensor keeps the weight
+    m_firstFormSettings.rangeMin = float(record.minRange * m_unitParams.factorRange);
+    m_firstFormSettings.rangeMax = float(record.maxRange * m_unitParams.factorRange);
+    m_firstFormSettings.qualityMin = record.minSignalQuality;
+    m_firstFormSettings.qualityMax = record.maxSignalQuality;
+    m_firstFormSettings.velocityMin = float(record.minVelocity * m_unitParams.factorVelocity);
+    m_firstFormSettings.velocityMax = float(record.maxVelocity * m_unitParams.factorVelocity);
+    m_firstFormSettings.alpha = 100.0f - float(record.filterWeight);   // the sensor keeps the weight
 }
 
 void PexaOutputConfiguration::writeUnitElement(Pexa2310_recording *writer) const
@@ -60,45 +281,5 @@ void PexaOutputConfiguration::writeUnitElement(Pexa2310_recording *writer) const
     if (!writer || !writer->isOpen())
         return;
     writer->writeIntElement(QStringLiteral("Targetfilter"), QStringLiteral("Output"), int(m_outputNumber),
-                            QStringLiteral("unitRange"), m_units.unitRange);
-}
-
-void PexaOutputConfiguration::slotSynchronisationGuiHw(bool synchronised)
-{
-    m_syncGuiHw = synchronised;
-}
-
-void PexaOutputConfiguration::slotPlayBackMode(bool active)
-{
-    m_playBackMode = active;
-}
-
-void PexaOutputConfiguration::slotSignalProcessingInitialised(bool) {}
-
-void PexaOutputConfiguration::slotReceiveEngineeringMode(bool enable)
-{
-    m_engineeringMode = enable;
-}
-
-void PexaOutputConfiguration::slotReceiveUnitParameters(unitParameter units)
-{
-    m_units = units;
-}
-
-void PexaOutputConfiguration::slotOutputSignal(quint8 outputNr, qint32 signal)
-{
-    if (outputNr == m_outputNumber)
-        m_outputSignal = signal;
-}
-
-void PexaOutputConfiguration::slotOutputEnabled(quint8 outputNr, qint32 enabled)
-{
-    if (outputNr == m_outputNumber)
-        m_outputEnabled = enabled;
-}
-
-void PexaOutputConfiguration::slotOutputFilter(quint8 outputNr, qint32 filter)
-{
-    if (outputNr == m_outputNumber)
-        m_outputFilter = filter;
+                            QStringLiteral("unitRange"), m_unitParams.unitRange);
 }

@@ -1,25 +1,98 @@
 // Abstract base of the output views: one view per switching output, shown as
 // the tab "Output <n>". The main window holds its views through this class
-// and calls the ten virtual operations below; the four model views implement
-// them.
-// First form: the base keeps what every view is told (output number, title,
-// synchronisation, playback, engineering mode, units, the sensor's output
-// values and the settings record) and announces stored units; plotting,
-// commands and the full parameter-file sections come with the views
-// themselves (until then each view writes one element).
+// and calls the ten virtual operations below; the model views implement them.
+//
+// The base is also the frame of what the views share. A view builds its form,
+// creates the shared parts on its own widgets (frame/: WindowGroup,
+// SingleTargetFilter, TimeHistory, FilterBand) and configures the frame by
+// data in its constructor:
+//   - sensorWrites(): the 500 ms sensor write, its groups and the
+//     synchronised flag (slotSynchronisationGuiHw, slotFilterValuesChanged);
+//   - outputLed(): the LED and its blinking;
+//   - setSingleTargetFilter: read-backs (slotOutputSignal and its two
+//     sisters) and playback reach it; its choice becomes
+//     signalTargetListOutputActive(true, n);
+//   - addWindow: the windows, rescaled by rescaleWindows on a unit change;
+//   - setPushSteps: what pushSettingsToProcessing runs, in order (playback);
+//   - setSettingsBindings: the outputSettings fields and their controls, in
+//     the order setOutputSettings applies them;
+//   - setUnitKeys: which unit keys loadUnitSettings reads;
+//   - setTargetfilterSection: the saved-widget list and the older form's
+//     controls of the "Targetfilter" section, which the views' five file
+//     operations run through writeTargetfilter and its sisters.
+// A view declares its own slotReceiveUnitParameters (rescaleWindows plus its
+// labels and limits) and slotReceiveEngineeringMode.
 #ifndef PEXAOUTPUTCONFIGURATION_H
 #define PEXAOUTPUTCONFIGURATION_H
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
+#include <functional>
+
+#include "outputcommands.h"
+#include "outputled.h"
 #include "outputsettings.h"
 #include "pexa2310_parameter.h"
 #include "pexa2310_types.h"
+#include "sensorwritedebouncer.h"
 #include "unitparameter.h"
+#include "unitsettings.h"
 
 class Pexa2310_RS232_Read;
 class Pexa2310_recording;
+struct ParameterElement;
+class QAbstractButton;
+class QDoubleSpinBox;
+class QSpinBox;
+class SingleTargetFilter;
+class WindowGroup;
+
+namespace viewkit {
+class ViewClock;
+}
+
+// A field (or pair of fields) of outputSettings and what it comes from and
+// goes to.
+struct SettingsBinding {
+    enum Field {
+        Units,              // applied through the view's unit slot
+        TargetAlgorithm,    // the single-target filter's code and combo text
+        SingleTargetFilter, // control: the check box
+        Alpha,              // control: the smoothing spin box; mirror: its slider
+        RangeWindow,        // window: rangeMin and rangeMax
+        VelocityWindow,     // window: velocityMin and velocityMax
+        QualityWindow,      // window: qualityMin and qualityMax
+        Receding,           // control: check box
+        Approaching,        // control: check box
+        VelocityFactor,     // control: double spin box
+        VelocityOffset      // control: double spin box
+    };
+    Field field;
+    QWidget *control = nullptr;
+    QWidget *mirror = nullptr;
+    WindowGroup *window = nullptr;
+};
+
+// The "Targetfilter" section of a view: its saved-widget list and, for the
+// older form, the controls its attributes set (nullptr where the view has none).
+struct TargetfilterSpec {
+    QStringList saved;
+    QDoubleSpinBox *rangeMin = nullptr;      // "Range_minimal"
+    QDoubleSpinBox *rangeMax = nullptr;      // "Range_maximal"
+    QDoubleSpinBox *qualityMin = nullptr;    // "Quality_minimal"
+    QDoubleSpinBox *qualityMax = nullptr;    // "Quality_maximal"
+    QDoubleSpinBox *velocityMin = nullptr;   // "Velocity_minimal"
+    QDoubleSpinBox *velocityMax = nullptr;   // "Velocity_maximal"
+    QAbstractButton *receding = nullptr;     // "Velocity_receding"
+    QAbstractButton *approaching = nullptr;  // "Velocity_approaching"
+    QSpinBox *alpha = nullptr;               // "Alphafilter" "value"
+    QAbstractButton *near = nullptr;         // "Rangearea" "Distance_near"
+    QAbstractButton *far = nullptr;          // "Rangearea" "Distance_far"
+};
 
 class PexaOutputConfiguration : public QWidget
 {
@@ -45,15 +118,21 @@ public:
     QString title() const { return m_title; }
     uint32_t outputNumber() const { return m_outputNumber; }
 
+    // The fields the view binds, from and to its controls; a view that
+    // binds none keeps the record as given.
     outputSettings getOutputSettings() const;
     void setOutputSettings(const outputSettings &settings);
-    // Reads the units from the settings store and announces them with
-    // signalUpdateUnitParamsInGUI; the unit settings answer through
-    // slotReceiveUnitParameters.
+    // Reads the unit keys of the settings store into the last units and
+    // announces them with signalUpdateUnitParamsInGUI; the unit settings
+    // answer through the view's slotReceiveUnitParameters.
     void loadUnitSettings();
 
+    // The clock of the time plots; it must outlive the view (tests set one).
+    void setClock(const viewkit::ViewClock *clock);
+
 signals:
-    // Window changes for the processing object: metres, dB, output number.
+    // Window changes for the processing object: metres (or display units,
+    // as a view's Part says), dB, output number.
     void setRangeOutput(float32_t minRange, float32_t maxRange, uint32_t outputNumber);
     void setQualityOutput(float32_t minQuality, float32_t maxQuality, uint32_t outputNumber);
     void signalTargetListOutputActive(bool_t active, uint32_t outputNumber);
@@ -62,34 +141,102 @@ signals:
 
 public slots:
     void slotSynchronisationGuiHw(bool synchronised);
+    // true pushes the view's settings to the processing object.
     void slotPlayBackMode(bool active);
+    // In playback every new library instance gets the settings again.
     void slotSignalProcessingInitialised(bool state);
-    void slotReceiveEngineeringMode(bool enable);
-    void slotReceiveUnitParameters(unitParameter units);
     // Sensor read-backs; other outputs' values are ignored.
     void slotOutputSignal(quint8 outputNr, qint32 signal);
     void slotOutputEnabled(quint8 outputNr, qint32 enabled);
     void slotOutputFilter(quint8 outputNr, qint32 filter);
+    // The sensor-write timer's run (filterTimer).
+    void slotFilterValuesChanged();
 
 protected:
-    // First form of applyOutputParameters: this output's record of the
-    // block (windows and smoothing) becomes the settings, in display units.
+    // --- the frame's parts ------------------------------------------------
+    const OutputCommands &commands() const { return m_commands; }
+    SensorWriteDebouncer &sensorWrites() { return m_sensorWrites; }
+    OutputLed &outputLed() { return m_outputLed; }
+    void setSingleTargetFilter(SingleTargetFilter *filter);
+    SingleTargetFilter *singleTarget() const { return m_singleTarget; }
+    // Every window of the view: rescaled by rescaleWindows (but the dB
+    // window), and set as a pair when a file holds both of its values.
+    void addWindow(WindowGroup *window);
+    void setPushSteps(QVector<std::function<void()>> steps);
+    void setSettingsBindings(QVector<SettingsBinding> bindings,
+                             std::function<void(const unitParameter &)> applyUnits = {});
+    void setUnitKeys(unitsettings::Keys keys) { m_unitKeys = keys; }
+    void setTargetfilterSection(const TargetfilterSpec &spec) { m_section = spec; }
+
+    // --- state every view keeps --------------------------------------------
+    bool isSynchronised() const { return m_sensorWrites.isSynchronised(); }
+    bool playBackMode() const { return m_playBackMode; }
+    void setPlayBackMode(bool active);
+    // The factors the windows are shown in (rangeFactor, velocityUnitFactor).
+    double rangeFactor() const { return m_rangeFactor; }
+    double velocityUnitFactor() const { return m_velocityUnitFactor; }
+    // The last units received or loaded (unitParams).
+    const unitParameter &lastUnits() const { return m_unitParams; }
+    void setLastUnits(const unitParameter &units) { m_unitParams = units; }
+    // Seconds since the epoch, for the time plots.
+    double now() const;
+
+    // --- shared steps -------------------------------------------------------
+    // Clears the synchronised flag, runs the push steps, applies the combo's
+    // single-target code and unchecks the single-target box: the processing
+    // object gets every window, the sensor nothing.
+    void pushSettingsToProcessing();
+    // The shared part of a unit change: every unit window rescaled from the
+    // factors in effect to those of units (nothing emitted); then the
+    // factors of units are in effect and units are the last units.
+    void rescaleWindows(const unitParameter &units);
+
+    // --- the "Targetfilter" section -----------------------------------------
+    // The current form: the four unit elements, then the listed controls by
+    // kind (check boxes, combo boxes, spin boxes, double spin boxes).
+    void writeTargetfilter(Pexa2310_recording *writer);
+    // The current form's reader: this output's elements; units first (a
+    // factor that is not a finite number above 0 is ignored), then the
+    // listed controls, then the older radio-button attributes.
+    void readTargetfilter(const QString &fileName);
+    // The older form's reader and writer, over the spec's controls.
+    void readLegacyTargetfilter(const QString &fileName);
+    void writeLegacyTargetfilter(Pexa2310_recording *writer);
+    // The dispatch to the view's readParameters or readLegacyParameters.
+    void loadTargetfilter(const QString &fileName);
+
+    // --- first forms --------------------------------------------------------
+    // Views that are still first forms (2340, 86X0, 8680 lines) keep their
+    // settings record and take this output's windows of the block into it,
+    // and write one element of the section; these go with the last of them.
     void takeOutputParameters(const Pexa2310_parameter_t *parameters);
-    // First form of every view's section: one "Targetfilter" element with
-    // the output number and the range unit.
     void writeUnitElement(Pexa2310_recording *writer) const;
 
-    Pexa2310_RS232_Read *m_protocol;
+private:
+    bool takesOutput(const ParameterElement &element) const;
+    void readUnitAttributes(const ParameterElement &element);
+    void applyRadioAttributes(const ParameterElement &element);
+    // The window whose minimum box is box; nullptr for none.
+    WindowGroup *windowOfMinimum(const QWidget *box) const;
+
+    OutputCommands m_commands;
     const uint32_t m_outputNumber;
     const QString m_title;
-    bool m_syncGuiHw = false;
+    SensorWriteDebouncer m_sensorWrites;
+    OutputLed m_outputLed;
+    SingleTargetFilter *m_singleTarget = nullptr;
+    QList<WindowGroup *> m_windows;
+    QVector<std::function<void()>> m_pushSteps;
+    QVector<SettingsBinding> m_bindings;
+    std::function<void(const unitParameter &)> m_applyUnits;
+    unitsettings::Keys m_unitKeys = unitsettings::Keys::All;
+    TargetfilterSpec m_section;
     bool m_playBackMode = false;
-    bool m_engineeringMode = false;
-    qint32 m_outputSignal = -1;
-    qint32 m_outputEnabled = -1;
-    qint32 m_outputFilter = -1;
-    unitParameter m_units;
-    outputSettings m_settings;
+    double m_rangeFactor = 1.0;
+    double m_velocityUnitFactor = 3.6;
+    unitParameter m_unitParams;
+    const viewkit::ViewClock *m_clock;
+    outputSettings m_firstFormSettings;
 };
 
 #endif // PEXAOUTPUTCONFIGURATION_H

@@ -21,9 +21,11 @@ public:
     bool hasAttribute(const QString &qualifiedName) const;
     // The value of the attribute; a null reference when there is none.
     QStringRef value(const QString &qualifiedName) const;
+    // The attribute names, in the element's order.
+    QStringList names() const;
 
 private:
-    friend bool readParameterElements(const QString &, const QStringList &, QList<ParameterElement> *);
+    friend struct ParameterAttributesAccess;
     QString m_text;   // "name\0value\0" for each attribute (XML text holds no U+0000)
     int m_begin = 0;
     int m_end = 0;
@@ -43,5 +45,36 @@ bool readParameterElements(const QString &fileName, const QStringList &names, QL
 
 // The integer value of attribute in the last of elements that carries it.
 bool lastIntAttribute(const QList<ParameterElement> &elements, const QString &attribute, int *value);
+
+// The same read for the sections that apply what stands before an error
+// (the views', the pin dialog's and the engineering dialogs' sections): the
+// root's date and Version, the root's children named as asked (compared with
+// nameCase; attribute names always exactly), in file order, and how the read
+// ended. A file that breaks off or is not well-formed gives what was read
+// before the error with its kind, text, line and column; one refused whole
+// (no regular file, unreadable, a document type, a root other than exactly
+// "Config") gives nothing but the error. Logs nothing: each section reports
+// in its own way.
+struct ParameterFileRead {
+    enum Error {
+        NoError,
+        Unreadable,   // not a regular file, or not opened
+        Refused,      // a document type, another root, out of memory
+        Malformed,    // not well-formed XML, or a token past the bound
+        CutOff        // the document ends too early
+    };
+    Error error = NoError;
+    QString errorText;       // the reason; the XML reader's text for Malformed and CutOff
+    qint64 line = 0;         // where the XML reader stood at the error
+    qint64 column = 0;
+    bool hasDate = false;    // the root's attributes
+    bool hasVersion = false;
+    QString date;
+    QString version;
+    QList<ParameterElement> elements;   // element names as given in names
+};
+
+ParameterFileRead readParameterElements(const QString &fileName, const QStringList &names,
+                                        Qt::CaseSensitivity nameCase);
 
 #endif // PARAMETERFILEREADER_H

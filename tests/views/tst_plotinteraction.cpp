@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "plotinteraction.h"
+#include "plotsupport.h"
 #include "rendersupport.h"
 #include "timeaxis.h"
 
@@ -56,21 +57,6 @@ QStringList tickLabels(QCPAxis *axis, QVector<double> *ticks)
     QVector<QString> labels;
     axis->ticker()->generate(axis->range(), QLocale::c(), QLatin1Char('g'), 6, *ticks, nullptr, &labels);
     return labels.toList();
-}
-
-// A point of the widget where axis reports part (found by its own hit test).
-QPoint pointOn(QCustomPlot &plot, QCPAxis *axis, QCPAxis::SelectablePart part)
-{
-    const QRect r = plot.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); x += 7) {
-            QVariant details;
-            if (axis->selectTest(QPointF(x, y), false, &details) >= 0
-                && details.value<QCPAxis::SelectablePart>() == part)
-                return QPoint(x, y);
-        }
-    }
-    return QPoint(-1, -1);
 }
 
 const QCPAxis::SelectableParts LineAndLabels = QCPAxis::spAxis | QCPAxis::spTickLabels;
@@ -206,7 +192,7 @@ private slots:
         connect(plot.get(), &QCustomPlot::mousePress, this, [&] { limitDragToSelectedAxis(plot.get()); });
         connect(plot.get(), &QCustomPlot::mouseWheel, this, [&] { limitZoomToSelectedAxis(plot.get()); });
         connect(plot.get(), &QCustomPlot::selectionChangedByUser, this, [&] { coupleSelection(plot.get()); });
-        const QPoint labels = pointOn(*plot, plot->xAxis, QCPAxis::spTickLabels);
+        const QPoint labels = plotsupport::pointOn(*plot, plot->xAxis, QCPAxis::spTickLabels);
         QVERIFY(labels.x() >= 0);
         QTest::mouseClick(plot.get(), Qt::LeftButton, Qt::NoModifier, labels);
         QCOMPARE(plot->xAxis->selectedParts(), LineAndLabels);

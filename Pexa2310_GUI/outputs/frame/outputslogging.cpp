@@ -1,0 +1,3 @@
+#include "outputslogging.h"
+
+Q_LOGGING_CATEGORY(lcOutputs, "pexa.outputs")

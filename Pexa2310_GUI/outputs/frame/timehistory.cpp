@@ -1,0 +1,71 @@
+// The time plots of the output views (see timehistory.h).
+#include "timehistory.h"
+
+#include "plotinteraction.h"
+#include "timeaxis.h"
+
+#include <qcustomplot.h>
+
+namespace {
+
+void styleCurve(QCPGraph *graph, const QColor &colour, double size)
+{
+    graph->setPen(QPen(colour));
+    graph->setLineStyle(QCPGraph::lsNone);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, size));
+}
+
+} // namespace
+
+TimeHistory::TimeHistory(QCustomPlot *plot, const TimeHistorySpec &spec) : m_plot(plot), m_spec(spec)
+{
+    for (int i = 0; i < m_spec.curves; ++i) {
+        QCPGraph *curve = m_plot->addGraph();
+        curve->setName(m_spec.name);
+        styleCurve(curve, m_spec.colour, 3);
+    }
+    m_marker = m_plot->addGraph();
+    styleCurve(m_marker, m_spec.colour, 10);
+    m_plot->xAxis->setLabel(QStringLiteral("Time"));
+    viewkit::useTimeTicker(m_plot->xAxis);
+    m_plot->yAxis->setLabel(m_spec.valueLabel);
+    m_plot->axisRect()->setupFullAxesBox(true);
+    m_plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes);
+    m_plot->axisRect()->setRangeDrag(Qt::Vertical);
+    m_plot->axisRect()->setRangeZoom(Qt::Vertical);
+}
+
+QCPGraph *TimeHistory::history(int curve) const
+{
+    return curve >= 0 && curve < m_spec.curves ? m_plot->graph(curve) : nullptr;
+}
+
+void TimeHistory::add(double now, double value, int curve)
+{
+    if (QCPGraph *g = history(curve))
+        g->addData(now, value);
+}
+
+void TimeHistory::mark(double now, double value)
+{
+    m_marker->data()->clear();
+    m_marker->addData(now, value);
+}
+
+void TimeHistory::finish(double now)
+{
+    for (int i = 0; i < m_spec.curves; ++i)
+        viewkit::dropOlderThan(history(i), now, m_spec.span);
+    viewkit::showTimeWindow(m_plot->xAxis, now);
+    viewkit::queueReplot(m_plot);
+}
+
+void TimeHistory::setValueLabel(const QString &label)
+{
+    m_plot->yAxis->setLabel(label);
+}
+
+void TimeHistory::setValueRange(double lower, double upper)
+{
+    m_plot->yAxis->setRange(lower, upper);
+}

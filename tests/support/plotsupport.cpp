@@ -1,0 +1,20 @@
+// Points on plots for real clicks (see plotsupport.h).
+#include "plotsupport.h"
+
+namespace plotsupport {
+
+QPoint pointOn(QCustomPlot &plot, QCPAxis *axis, QCPAxis::SelectablePart part)
+{
+    const QRect r = plot.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); x += 7) {
+            QVariant details;
+            if (axis->selectTest(QPointF(x, y), false, &details) >= 0
+                && details.value<QCPAxis::SelectablePart>() == part)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+} // namespace plotsupport
