@@ -2,7 +2,7 @@
 #include "correctiondialog.h"
 
 #include "dialogseam.h"
-#include "parameterfilereader.h"
+#include "parametersection.h"
 #include "pexa2310_recording.h"
 #include "pexa2310_rs232_read.h"
 #include "pexapictures.h"
@@ -158,26 +158,63 @@ void CorrectionDialog::slotCommandFailed(QByteArray command)
 
 // --- Parameter file ----------------------------------------------------------
 
-// Until the section is built: whether the correction is off.
+namespace {
+
+const QString SectionElement = QStringLiteral("Correction_Elevation");
+
+// The current form's reader stopped on a damaged file: the same report as
+// the older form's walker gives.
+void logParseError(const ParameterFileRead &read)
+{
+    if (read.error != ParameterFileRead::Malformed && read.error != ParameterFileRead::CutOff)
+        return;
+    qCDebug(lcCorrection).noquote() << "Error parsing parameter file: " + read.errorText;
+    qCDebug(lcCorrection).noquote() << "Line:" << read.line;
+    qCDebug(lcCorrection).noquote() << "Column:" << read.column;
+}
+
+} // namespace
+
 void CorrectionDialog::saveParameters(Pexa2310_recording *writer)
 {
-    if (!writer || !writer->isOpen())
-        return;
-    writer->writeIntElement(QStringLiteral("Correction_Elevation"), QStringLiteral("radioButton_elevationOff"),
-                            ui->radioButton_elevationOff->isChecked() ? 1 : 0, QString(), QString());
+    using parametersection::Kind;
+    const QList<QWidget *> controls = parametersection::savedControls(
+        this, {Kind::CheckBox, Kind::RadioButton, Kind::SpinBox, Kind::DoubleSpinBox}, savedWidgetsCorrection);
+    parametersection::writeControls(writer, SectionElement, controls);
 }
 
 void CorrectionDialog::loadParameterFile(const QString &fileName)
 {
-    QList<ParameterElement> elements;
-    int off = 0;
-    if (!readParameterElements(fileName, {QStringLiteral("Correction_Elevation")}, &elements)
-        || !lastIntAttribute(elements, QStringLiteral("radioButton_elevationOff"), &off))
-        return;
-    if (off != 0)
-        ui->radioButton_elevationOff->setChecked(true);
+    parametersection::loadByForm(
+        fileName, [this](const QString &name) { readParameters(name); },
+        [this](const QString &name) { readLegacyParameters(name); });
 }
 
-void CorrectionDialog::readParameters(const QString &) {}
+// Setting the controls runs their change handling: while connected the mode
+// goes out at once, angle and height a second later.
+void CorrectionDialog::readParameters(const QString &fileName)
+{
+    logParseError(parametersection::readCurrentSection(fileName, SectionElement, this, savedWidgetsCorrection));
+}
 
-void CorrectionDialog::readLegacyParameters(const QString &) {}
+void CorrectionDialog::readLegacyParameters(const QString &fileName)
+{
+    const auto visit = [this](const ParameterElement &e) {
+        const ParameterAttributes &a = e.attributes;
+        const QStringRef activated = a.value(QStringLiteral("activated"));
+        if (activated.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+            ui->radioButton_elevationOff->setChecked(true);
+        else if (activated.compare(QLatin1String("angle"), Qt::CaseInsensitive) == 0)
+            ui->radioButton_elevationAngle->setChecked(true);
+        else if (activated.compare(QLatin1String("height"), Qt::CaseInsensitive) == 0)
+            ui->radioButton_elevationHeight->setChecked(true);
+        if (a.hasAttribute(QStringLiteral("height")))
+            ui->doubleSpinBox_elevationHeight->setValue(
+                parametersection::numberValue(a.value(QStringLiteral("height")).toString()));
+        if (a.hasAttribute(QStringLiteral("angle")))
+            ui->doubleSpinBox_elevationAngle->setValue(
+                parametersection::numberValue(a.value(QStringLiteral("angle")).toString()));
+    };
+    // A file cut off is reported like any other damage.
+    parametersection::walkLegacySection(fileName, {SectionElement}, visit, parametersection::CutOffLog::Reported);
+}

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QDomDocument>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -99,6 +100,8 @@ private slots:
         registerLinkMetaTypes();
         m_guard.reset(new QtWarningGuard);
         previousHandler = qInstallMessageHandler(collect);
+        // The older form's walker reports through the recorder's category.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.recording.debug=true"));
         QVERIFY(m_folder.isValid());
     }
 
@@ -263,15 +266,19 @@ private slots:
         f.dialog.loadParameterFile(name);
         QCOMPARE(f.state(), state);
 
+        // The reader's own error with its line and column, reported once; a
+        // clean read reports none.
+        const QStringList reports = logged.filter(QRegularExpression(QStringLiteral("^Error parsing parameter file: ")));
         if (reportsError) {
-            // The reader's own error, with its line and column, reported once.
             const XmlError e = xmlErrorOf(text);
             QVERIFY(!e.text.isEmpty());
-            const QStringList reports = logged.filter(e.text);
-            QVERIFY2(reports.size() == 1, qPrintable(logged.join(QLatin1Char('\n'))));
-            const QString all = logged.join(QLatin1Char('\n'));
-            QVERIFY2(all.contains(QString::number(e.line)) && all.contains(QString::number(e.column)),
-                     qPrintable(all));
+            QVERIFY2(reports == QStringList{QStringLiteral("Error parsing parameter file: ") + e.text},
+                     qPrintable(logged.join(QLatin1Char('\n'))));
+            QVERIFY2(logged.contains(QStringLiteral("Line: %1").arg(e.line))
+                         && logged.contains(QStringLiteral("Column: %1").arg(e.column)),
+                     qPrintable(logged.join(QLatin1Char('\n'))));
+        } else {
+            QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
         }
         QCOMPARE(describe(f.builder.take()), describe({}));
     }

@@ -187,8 +187,11 @@ private slots:
                  QString::number(A::protocol(window)->productCode()));
 
         const QStringList sections = sectionsOf(name);
-        QCOMPARE(tagsOf(sections), (QStringList{"Targetfilter", "Targetfilter", "Detection", "Output_Configuration",
-                                                "Correction_Elevation", "zDAmplification"}));
+        QStringList expected{"Targetfilter", "Targetfilter", "Detection", "Output_Configuration"};
+        for (int i = 0; i < 5; ++i)   // the correction dialog: one element per saved control
+            expected << QStringLiteral("Correction_Elevation");
+        expected << QStringLiteral("zDAmplification");
+        QCOMPARE(tagsOf(sections), expected);
         QVERIFY2(sections.at(0).contains(QLatin1String("Output=1")), qPrintable(sections.at(0)));
         QVERIFY2(sections.at(1).contains(QLatin1String("Output=2")), qPrintable(sections.at(1)));
     }
