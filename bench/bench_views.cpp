@@ -7,7 +7,10 @@
 // and its time plot holding 30 s of records at 200 records/s (the rate a
 // 256000-baud line allows for state 1's list), with the queued replot it
 // asks for (a case fails unless every record replots once); one set of
-// range values into the range display with the read-out's repaint. Later
+// range values into the range display with the read-out's repaint; one
+// type-4 record of 2048 samples into the detection view, outside and inside
+// engineering mode (the magic index), with the queued replot and repaint it
+// causes (a case fails unless every record is replotted once). Later
 // views add their cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
@@ -21,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analogspeedmeasurement.h"
+#include "detectionconfiguration.h"
 #include "manometer.h"
 #include "manualviewclock.h"
 #include "pexa2310_distancetab.h"
@@ -40,6 +44,8 @@
 #include <QLoggingCategory>
 #include <QtTest>
 #include <qcustomplot.h>
+
+#include <cmath>
 
 #include <cstdio>
 #include <memory>
@@ -172,6 +178,59 @@ void rangeDisplayValue(benchmark::State &state)
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
+// A raw-data record of 2048 samples: a noise floor, one peak, a threshold.
+std::unique_ptr<processedData_t> spectrumRecord(float peakAt)
+{
+    std::vector<float> s(2048), t(2048);
+    for (int i = 0; i < 2048; ++i) {
+        s[size_t(i)] = float(30.0 + 5.0 * std::sin(i * 0.7) + 50.0 * std::exp(-std::pow((i - peakAt) / 2.0, 2)));
+        t[size_t(i)] = 45.0f;
+    }
+    return RecordBuilder(Pexa2310_STREAMING_RAW_IQ)
+        .spectrum(viewkit::Pair::A, s, t)
+        .spectrumSampleCount(2048)
+        .detections(1)
+        .build();
+}
+
+// replot: every record's queued replot and repaint run before the next
+// record; without, only the record's handling is timed (the replots it
+// queues merge into one, as they do when records come faster than the
+// event loop turns).
+void detectionDispatch(benchmark::State &state, bool engineering, bool replot)
+{
+    DetectionConfiguration view(nullptr);
+    view.setupDefault_Pexa2310(Pexa_2310);
+    view.slotReceiveEngineeringMode(engineering);
+    view.resize(1200, 760);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("detection view not exposed");
+        return;
+    }
+    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plotDetection"));
+    long long replots = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {spectrumRecord(300.0f), spectrumRecord(900.0f)};
+    view.addDataDetection(1, *records[0]);   // the plot takes the records' N once
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        // As the main window hands it over: the record by value, row 1.
+        view.addDataDetection(1, *records[n++ & 1]);
+        if (replot) {
+            QCoreApplication::processEvents();   // the queued replot
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+    }
+    if (replot && replots != n)
+        state.SkipWithError("not one replot per record");
+    QCoreApplication::processEvents();
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
 // One poll loop of the streaming states, as the link tests run them.
 struct Loop {
     const char *name;
@@ -264,6 +323,13 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("speedtab_dispatch", speedTabDispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("distancetab_dispatch", distanceTabDispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("rangedisplay_value", rangeDisplayValue)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048", detectionDispatch, false, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048_engineering", detectionDispatch, true, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048_no_replot", detectionDispatch, false, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("detection_2048_eng_no_replot", detectionDispatch, true, false)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -287,10 +353,10 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("\n%-22s %12s %16s %22s\n", "view case", "us/record", "records/s max", "GUI share at fastest");
+    std::printf("\n%-28s %12s %16s %22s\n", "view case", "us/record", "records/s max", "GUI share at fastest");
     for (const auto &kv : reporter.realTime) {
         const double us = kv.second;
-        std::printf("%-22s %12.1f %16.0f %21.1f%%\n", kv.first.c_str(), us, 1e6 / us, fastest * us / 1e4);
+        std::printf("%-28s %12.1f %16.0f %21.1f%%\n", kv.first.c_str(), us, 1e6 / us, fastest * us / 1e4);
     }
     std::printf("fastest loop: %s, %.0f records/s\n", fastestName.c_str(), fastest);
     return fastest > 0 ? 0 : 1;

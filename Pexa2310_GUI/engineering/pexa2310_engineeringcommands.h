@@ -21,6 +21,7 @@
 
 class Pexa2310_RS232_Read;
 class QStandardItemModel;
+class QTimer;
 class Ui_Pexa2310_EngineeringCommands;
 
 class Pexa2310_EngineeringCommands : public QWidget
@@ -30,6 +31,11 @@ public:
     // protocol may be null (a window that never sends); it is not owned.
     explicit Pexa2310_EngineeringCommands(Pexa2310_RS232_Read *protocol);
     ~Pexa2310_EngineeringCommands() override;
+
+    // The VCO table read (_calibration.cpp): its rows, and the least gap
+    // between two of its requests.
+    static constexpr int VcoTableRows = 200;
+    static constexpr int VcoReadSpacingMs = 60;
 
 signals:
     // The modulation kind just sent to the sensor (its combo-box index).
@@ -238,6 +244,14 @@ private:
     Ui_Pexa2310_EngineeringCommands *ui;
     Pexa2310_RS232_Read *m_protocol;
     QStandardItemModel *m_vcoModel = nullptr;   // the current VCO table, a child of the window
+
+    // The VCO table read (_calibration.cpp): the next row request after each
+    // gap of the single-shot timer, then the start.
+    friend class Pexa2310_EngineeringCommandsTestAccess;   // shortens the gap
+    void vcoReadNext();
+    QTimer *m_vcoReadTimer = nullptr;
+    int m_vcoReadIndex = 0;
+    int m_vcoReadSpacingMs = VcoReadSpacingMs;
 };
 
 #endif // PEXA2310_ENGINEERINGCOMMANDS_H

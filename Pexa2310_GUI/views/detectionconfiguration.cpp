@@ -1,193 +1,551 @@
-// First form of the detection view: the settings record, the signals to the
-// processing object, the read-backs and one element of the parameter-file
-// section, written and read back; no plot, nothing sent to the sensor.
+// The detection view (see detectionconfiguration.h): construction, the plot,
+// records, the change dispatch and the delayed sensor write, the direct
+// sensor actions, read-backs, engineering mode and the mouse. The per-model
+// setups and the x axis are in detectionconfiguration_setup.cpp, the
+// parameter-file section in detectionconfiguration_section.cpp.
 #include "detectionconfiguration.h"
 
-#include "parameterfilereader.h"
-#include "pexa2310_recording.h"
+#include "detectioncontrols.h"
+#include "pexa2310_rs232_read.h"
+#include "plotinteraction.h"
+#include "recordaccess.h"
+#include "sensorgroups.h"
+#include "ui_detectionconfiguration.h"
 
+#include <QAction>
+#include <QDebug>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <climits>
 #include <cmath>
+
+using SensorGroups::isOneOf;
 
 namespace {
 
-// Whole dB as a control shows them: halves away from zero.
-float32_t wholeDb(float32_t value)
+constexpr int SensorWriteDelayMs = 500;
+
+// An axis bound as the plot record keeps it: truncated, within int.
+int truncatedBound(double value)
 {
-    return std::round(value);
+    if (!(value == value))
+        return 0;
+    return int(std::clamp(value, double(INT_MIN), double(INT_MAX)));
 }
 
-detectionParameters_t withWholeDb(detectionParameters_t p)
+// The products whose records carry spectrum and threshold in pair B.
+bool usesPairB(int code)
 {
-    p.thresholdAlpha_dB = wholeDb(p.thresholdAlpha_dB);
-    p.thresholdBeta_dB = wholeDb(p.thresholdBeta_dB);
-    p.marginLeft_dB = wholeDb(p.marginLeft_dB);
-    p.marginRight_dB = wholeDb(p.marginRight_dB);
-    p.rampOffset_dB = wholeDb(p.rampOffset_dB);
-    return p;
+    return isOneOf(code, {Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8670, Pexa_8680, Pexa_8710, Pexa_8830});
 }
 
-detectionParameters_t fromSensor(const Pexa2310_parameter_t &block)
+// Products whose plot keeps its x bound whatever N a record has.
+bool keepsPlotBound(int code)
 {
-    detectionParameters_t p;
-    p.thresholdAlpha_dB = block.thresholdAlpha_dB;
-    p.thresholdBeta_dB = block.thresholdBeta_dB;
-    p.marginLeft_dB = block.thresholdMarginLeft_dB;
-    p.marginRight_dB = block.thresholdMarginRight_dB;
-    p.rampOffset_dB = block.thresholdOffset_dB;
-    p.rampBins = block.thresholdBins;
-    p.lineFilter1Frequency = static_cast<sint32_t>(block.lineFilter1Frequency);
-    p.lineFilter2Frequency = static_cast<sint32_t>(block.lineFilter2Frequency);
-    p.lineFilter1Enabled = block.lineFilter1Enabled != 0;
-    p.lineFilter2Enabled = block.lineFilter2Enabled != 0;
-    p.lineFilter1Offset = static_cast<sint32_t>(block.lineFilter1Threshold);
-    p.lineFilter2Offset = static_cast<sint32_t>(block.lineFilter2Threshold);
-    return p;
+    return isOneOf(code, {Pexa_2340, Pexa_2390, Pexa_2420, Pexa_2430, Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660,
+                          Pexa_8670, Pexa_8680, Pexa_8710, Pexa_8830});
+}
+
+// The range models that show half the spectrum outside engineering mode.
+bool halfSpectrum(int code)
+{
+    return isOneOf(code, {Pexa_2340, Pexa_2420, Pexa_2430});
+}
+
+// The sensor's product code (not the view's) that has a second receive FFT.
+bool hasFftRx2(int sensorCode)
+{
+    return isOneOf(sensorCode,
+                   {Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8670, Pexa_8680, Pexa_8710, Pexa_8830});
+}
+
+bool offersXAxisMenu(int code)
+{
+    return isOneOf(code, {Pexa_2340, Pexa_2420, Pexa_2430, Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8670,
+                          Pexa_8710, Pexa_8830});
+}
+
+// The magic index: the element of the ascending spectrum at 0.8 N.
+int magicIndexFor(uint32_t n)
+{
+    switch (n) {
+    case 128: return 102;
+    case 256: return 205;
+    case 512: return 410;
+    case 1024: return 819;
+    case 2048: return 1638;
+    default: return -1;
+    }
+}
+
+// Ascending with NaN last: a strict weak order even for such values.
+bool ascendingNanLast(float32_t a, float32_t b)
+{
+    if (std::isnan(b))
+        return !std::isnan(a);
+    return a < b;
+}
+
+enum class Dispatch { LineFilter1, LineFilter2, Alpha, Beta, MarginLeft, MarginRight, Offset, Bins, None };
+
+// Object-name patterns in the order they are tried: the whole name, case-sensitive.
+Dispatch dispatchOf(const QString &name)
+{
+    static const QList<QPair<QRegularExpression, Dispatch>> patterns = [] {
+        const QPair<const char *, Dispatch> rows[] = {
+            {".*[lL]ineFilter1.*", Dispatch::LineFilter1}, {".*[lL]ineFilter2.*", Dispatch::LineFilter2},
+            {".*thldAlpha.*", Dispatch::Alpha},             {".*thldBeta.*", Dispatch::Beta},
+            {".*thldMarginLeft.*", Dispatch::MarginLeft},   {".*thldMarginRight.*", Dispatch::MarginRight},
+            {".*thldOffset.*", Dispatch::Offset},           {".*thldBins.*", Dispatch::Bins},
+        };
+        QList<QPair<QRegularExpression, Dispatch>> list;
+        for (const auto &row : rows)
+            list.append({QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(row.first))),
+                         row.second});
+        return list;
+    }();
+    for (const auto &p : patterns) {
+        if (p.first.match(name).hasMatch())
+            return p.second;
+    }
+    return Dispatch::None;
+}
+
+void setRow(QSlider *slider, QSpinBox *box, int value)
+{
+    const QSignalBlocker a(slider);
+    const QSignalBlocker b(box);
+    slider->setValue(value);
+    box->setValue(value);
+}
+
+void setBlocked(QSpinBox *box, int value)
+{
+    const QSignalBlocker blocker(box);
+    box->setValue(value);
 }
 
 } // namespace
 
+int DetectionConfiguration::wholeDb(float32_t value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return int(std::lround(std::clamp(value, -1.0e6f, 1.0e6f)));
+}
+
 DetectionConfiguration::DetectionConfiguration(Pexa2310_RS232_Read *protocol)
-    : QWidget(nullptr), m_protocol(protocol)
+    : QWidget(nullptr), ui(new Ui_DetectionConfiguration), m_protocol(protocol)
 {
-    setObjectName(QStringLiteral("DetectionConfiguration"));
+    ui->setupUi(this);
+    // Only the beta and margin-left rows, the line filters and the count
+    // are there until a mode or model shows more.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui->label_thlAlpha, ui->slider_thldAlpha, ui->spinBox_thldAlpha, ui->label_thldBins,
+             ui->label_thldMarginRight, ui->label_thldOffset, ui->slider_thldMarginRight,
+             ui->spinBox_thldMarginRight, ui->spinBox_thldBins, ui->spinBox_thldOffset, ui->checkBox_FFT_Rx2,
+             ui->label_FFT_Rx2, ui->groupBoxEnvelope, ui->groupBoxBiasThreshold})
+        w->hide();
+    ui->spinBoxBin0->setEnabled(false);
+    ui->spinBoxThld4->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui->spinBox_thldAlgorithm, ui->spinBox_thldDetectionType, ui->spinBox_thldWindowInterval,
+             ui->label_thldAlgorithm, ui->label_thldDetectionType, ui->label_thldWindowInterval})
+        w->hide();
+
+    for (QCustomPlot *plot : findChildren<QCustomPlot *>()) {
+        plot->xAxis->setRangeLower(0);
+        plot->yAxis->setRangeLower(0);
+        PlotRecord record;
+        record.plot = plot;
+        plot->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(plot, &QWidget::customContextMenuRequested, this, &DetectionConfiguration::contextMenuRequest);
+        connect(plot, &QCustomPlot::mousePress, this, &DetectionConfiguration::slotMousePress);
+        connect(plot, &QCustomPlot::mouseWheel, this, &DetectionConfiguration::slotMouseWheel);
+        connect(plot, &QCustomPlot::selectionChangedByUser, this, &DetectionConfiguration::slotSelectionChanged);
+        connect(plot, &QCustomPlot::mouseDoubleClick, this, &DetectionConfiguration::slotMouseDoubleClick);
+        connect(plot->xAxis, QOverload<const QCPRange &>::of(&QCPAxis::rangeChanged), plot->xAxis2,
+                QOverload<const QCPRange &>::of(&QCPAxis::setRange));
+        connect(plot->yAxis, QOverload<const QCPRange &>::of(&QCPAxis::rangeChanged), plot->yAxis2,
+                QOverload<const QCPRange &>::of(&QCPAxis::setRange));
+        record.clipping = viewkit::addClippingText(plot, font());
+        m_plots.append(record);
+    }
+
+    connect(&m_sensorWriteTimer, &QTimer::timeout, this, &DetectionConfiguration::slotSetNewFilterValue);
+
+    // Slider and spin box follow each other; the slider's range bounds both.
+    for (const detectioncontrols::SliderPair &pair : detectioncontrols::sliderPairs()) {
+        auto *slider = findChild<QSlider *>(QLatin1String(pair.slider));
+        auto *box = findChild<QSpinBox *>(QLatin1String(pair.spinBox));
+        connect(slider, &QSlider::valueChanged, box, &QSpinBox::setValue);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), slider, &QSlider::setValue);
+    }
+    // Only the spin boxes report: a slider move reaches the view through its box.
+    for (const QString &name : detectioncontrols::dispatchedControls()) {
+        if (auto *box = findChild<QSpinBox *>(name))
+            connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                    &DetectionConfiguration::slotDetectionValueChanged);
+        else if (auto *group = findChild<QGroupBox *>(name))
+            connect(group, &QGroupBox::toggled, this, &DetectionConfiguration::slotDetectionValueChanged);
+    }
+
+    const Qt::GlobalColor colours[] = {Qt::blue,     Qt::green,     Qt::red,     Qt::cyan,
+                                       Qt::darkBlue, Qt::darkGreen, Qt::darkRed, Qt::darkCyan};
+    for (int i = 0; i < 8; ++i)
+        m_pens.insert(i, QPen(colours[i]));
+    m_productCode = -1;
+
+    if (!m_plots.isEmpty()) {
+        QCustomPlot *plot = m_plots.first().plot;
+        m_magicIndex = new QCPItemText(plot);
+        m_magicIndex->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_magicIndex->position->setType(QCPItemPosition::ptAxisRectRatio);
+        m_magicIndex->position->setCoords(0.01, 0.01);
+        m_magicIndex->setText(QStringLiteral("MagicIndexValue: "));
+        m_magicIndex->setFont(QFont(font().family(), 10));
+        m_magicIndex->setVisible(false);
+    }
+    m_sorted.reserve(viewkit::MaxSamples);
 }
 
-DetectionConfiguration::~DetectionConfiguration() = default;
-
-void DetectionConfiguration::clearPlotData() {}
-
-// First form of the section: the bin count of the near-range ramp only.
-void DetectionConfiguration::writeDetectionSettings(Pexa2310_recording *writer)
+DetectionConfiguration::~DetectionConfiguration()
 {
-    if (!writer || !writer->isOpen())
+    delete ui;
+}
+
+bool DetectionConfiguration::connected() const
+{
+    return m_protocol && m_protocol->comPortConnected.load();
+}
+
+// --- Plot --------------------------------------------------------------------
+
+void DetectionConfiguration::setupDetectionplot(PlotRecord &record, int graphCount, const QStringList &graphNames,
+                                                bool firstAsImpulses, double xLower, double xUpper, double yUpper)
+{
+    QCustomPlot *plot = record.plot;
+    record.graphCount = graphCount;
+    if (record.graphNames != graphNames)
+        record.graphNames = graphNames;
+    record.xUpper = truncatedBound(xUpper);
+    plot->xAxis->setRangeLower(xLower);
+    plot->xAxis->setRangeUpper(xUpper);
+    if (graphCount != graphNames.size()) {
+        qDebug() << "Error setupDetectionplot()";
         return;
-    writer->writeIntElement(QStringLiteral("Detection"), QStringLiteral("spinBox_thldBins"), m_parameters.rampBins,
-                            QString(), QString());
+    }
+
+    plot->clearGraphs();
+    plot->legend->clearItems();
+    for (int i = 0; i < graphCount; ++i) {
+        QCPGraph *graph = plot->addGraph(plot->xAxis, plot->yAxis);
+        graph->setPen(m_pens.value(i % 8));
+        graph->setLineStyle(i == 0 && firstAsImpulses ? QCPGraph::lsImpulse : QCPGraph::lsLine);
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+        graph->setName(graphNames.at(i));
+        graph->addToLegend();
+    }
+
+    plot->setVisible(true);
+    plot->legend->setVisible(true);
+    if (!record.title) {
+        plot->plotLayout()->insertRow(0);
+        record.title = new QCPTextElement(plot, QStringLiteral("Detection"));
+        plot->plotLayout()->addElement(0, 0, record.title);
+    } else {
+        record.title->setText(QStringLiteral("Detection"));
+    }
+    if (m_bins)
+        plot->xAxis->setLabel(QStringLiteral("Bins"));
+    else if (m_unit == QLatin1String("m"))
+        plot->xAxis->setLabel(QStringLiteral("Meter"));
+    else if (m_unit == QLatin1String("ft"))
+        plot->xAxis->setLabel(QStringLiteral("Feet"));
+    plot->yAxis->setLabel(QStringLiteral("Amplitude"));
+
+    plot->xAxis->setRange(xLower, xUpper);
+    plot->yAxis->setRange(0, yUpper);
+    plot->axisRect()->setupFullAxesBox(false);   // the constructor already couples the ranges
+    plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    plot->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    plot->legend->setSelectableParts(QCPLegend::spLegendBox | QCPLegend::spItems);
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes);
+    viewkit::queueReplot(plot);
 }
 
-// The loaded value goes to the processing object as a changed control would.
-void DetectionConfiguration::loadConfigurationFile(const QString &fileName)
+void DetectionConfiguration::setupSpectrumPlot(double xLower, double xUpper)
 {
-    QList<ParameterElement> elements;
-    int bins = 0;
-    if (!readParameterElements(fileName, {QStringLiteral("Detection")}, &elements)
-        || !lastIntAttribute(elements, QStringLiteral("spinBox_thldBins"), &bins) || bins < 0 || bins > 0xFFFF)
+    if (m_plots.isEmpty())
         return;
-    m_parameters.rampBins = static_cast<uint16_t>(bins);
-    emit signalThresholdBinsChanged(m_parameters.rampBins);
+    setupDetectionplot(m_plots.first(), 2, {QStringLiteral("FFT Magnitude"), QStringLiteral("Threshold")}, true,
+                       xLower, xUpper, 120);
 }
 
-void DetectionConfiguration::setupDefault_Pexa2310(int productCode)
+void DetectionConfiguration::clearPlotData()
 {
-    m_productCode = productCode;
+    clearGraphData(1);
 }
 
-void DetectionConfiguration::setupDefault_Pexa2340()
+void DetectionConfiguration::removeGraphs()
 {
-    m_productCode = Pexa_2340;
+    if (m_plots.isEmpty())
+        return;
+    m_plots.first().plot->clearGraphs();
+    m_plots.first().plot->hide();
 }
 
-void DetectionConfiguration::setupDefault_Pexa2420()
+void DetectionConfiguration::clearGraphData(int n)
 {
-    m_productCode = Pexa_2420;
+    if (n < 1 || n > m_plots.size())
+        return;
+    QCustomPlot *plot = m_plots.at(n - 1).plot;
+    for (int i = 0; i < plot->graphCount(); ++i)
+        plot->graph(i)->data()->clear();
 }
 
-void DetectionConfiguration::setupDefault_Pexa2430()
+void DetectionConfiguration::setOptionalControlsVisible(bool visible)
 {
-    m_productCode = Pexa_2430;
+    ui->label_thldMarginLeft->setVisible(visible);
+    ui->slider_thldMarginLeft->setVisible(visible);
+    ui->spinBox_thldMarginLeft->setVisible(visible);
 }
 
-void DetectionConfiguration::setupDefault_Kormo5520()
+// --- Records -----------------------------------------------------------------
+
+void DetectionConfiguration::showMagicIndex(const float32_t *spectrum, uint32_t n)
 {
-    m_productCode = Pexa_5520;
+    int index = magicIndexFor(n);
+    if (index < 0) {
+        qDebug() << "ERROR: calculating magic_index_value. nrOfSamples out auf range";
+        index = 0;
+    }
+    if (n == 0)
+        return;   // no value to show
+    m_sorted.assign(spectrum, spectrum + n);
+    // The element a full ascending sort puts at index.
+    std::nth_element(m_sorted.begin(), m_sorted.begin() + index, m_sorted.end(), ascendingNanLast);
+    if (m_magicIndex)
+        m_magicIndex->setText(QStringLiteral("MagicIndexValue: ")
+                              + QString::number(double(m_sorted[size_t(index)]), 'g', 6));
 }
 
-void DetectionConfiguration::setupDefault_Pexa8680()
+void DetectionConfiguration::addDataDetection(int row, processedData_t data)
 {
-    m_productCode = Pexa_8680;
-}
+    const uint32_t n = viewkit::spectrumSampleCount(data);   // at most 2048
+    const viewkit::SpectrumPair pair =
+        viewkit::spectrumPair(data, usesPairB(m_productCode) ? viewkit::Pair::B : viewkit::Pair::A);
+    if (m_engineeringMode)
+        showMagicIndex(pair.spectrum_dB, n);
+    if (row != 1 || m_plots.isEmpty())
+        return;
 
-void DetectionConfiguration::setupDefault_Pexa8640(int productCode)
-{
-    m_productCode = productCode;
-}
+    PlotRecord &record = m_plots.first();
+    QCustomPlot *plot = record.plot;
+    clearGraphData(1);
+    if (record.xUpper != int(n) && !keepsPlotBound(m_productCode))
+        setupDetectionplot(record, 2, record.graphNames, true, 0, n, 100);
 
-void DetectionConfiguration::setupDefault_Pexa8630(int productCode)
-{
-    m_productCode = productCode;
-}
-
-detectionParameters_t DetectionConfiguration::getDetectionParameters() const
-{
-    return m_parameters;
-}
-
-void DetectionConfiguration::setDetectionParameterValues(detectionParameters_t parameters)
-{
-    m_parameters = withWholeDb(parameters);
-    emitParameterSignals();
-}
-
-void DetectionConfiguration::setDetectionParameters(Pexa2310_parameter_t parameters)
-{
-    const detectionParameters_t sensor = fromSensor(parameters);
-    m_parameters = withWholeDb(sensor);
-    // The processing object keeps the block's values, not the rounded ones.
-    emitThresholdSignals(sensor);
-}
-
-void DetectionConfiguration::setOptionalControlsVisible(bool) {}
-
-void DetectionConfiguration::emitThresholdSignals(const detectionParameters_t &p)
-{
-    emit signalThresholdAlphaChanged_dB(p.thresholdAlpha_dB);
-    emit signalThresholdBetaChanged_dB(p.thresholdBeta_dB);
-    emit signalThresholdMarginLeftChanged_dB(p.marginLeft_dB);
-    emit signalThresholdMarginRightChanged_dB(p.marginRight_dB);
-    emit signalThresholdOffsetChanged_dB(p.rampOffset_dB);
-    emit signalThresholdBinsChanged(p.rampBins);
-}
-
-void DetectionConfiguration::emitParameterSignals()
-{
-    const detectionParameters_t &p = m_parameters;
-    emitThresholdSignals(p);
-    if (p.lineFilter1Enabled)
-        emit signalLineFilter1_activated(static_cast<uint32_t>(p.lineFilter1Frequency),
-                                         static_cast<uint32_t>(p.lineFilter1Offset));
+    QCPGraph *spectrum = plot->graphCount() > 0 ? plot->graph(0) : nullptr;
+    QCPGraph *threshold = plot->graphCount() > 1 ? plot->graph(1) : nullptr;
+    QVector<double> keys, values, thresholds;
+    if (data.flagWord != 0) {
+        // Clipping: the spectrum alone.
+        record.clipping->setVisible(true);
+        keys.resize(int(n));
+        values.resize(int(n));
+        for (uint32_t i = 0; i < n; ++i) {
+            keys[int(i)] = m_bins ? double(i) : double(i) * m_binFactor * m_unitFactor;
+            values[int(i)] = pair.spectrum_dB[i];
+        }
+        if (spectrum)
+            spectrum->setData(keys, values, true);
+    } else {
+        record.clipping->setVisible(false);
+        if (record.xUpper > int(n))
+            record.xUpper = int(n);
+        int count;
+        if (m_bins)
+            count = std::max(record.xUpper, 0);
+        else if (!m_engineeringMode && halfSpectrum(m_productCode))
+            count = int(n / 2);
+        else
+            count = int(n);
+        keys.resize(count);
+        values.resize(count);
+        thresholds.resize(count);
+        for (int i = 0; i < count; ++i) {
+            keys[i] = m_bins ? double(i) : (double(i) * m_binFactor - m_rangeOffset) * m_unitFactor;
+            values[i] = pair.spectrum_dB[i];
+            thresholds[i] = pair.threshold_dB[i];
+        }
+        if (spectrum)
+            spectrum->setData(keys, values, true);
+        if (threshold)
+            threshold->setData(keys, thresholds, true);
+    }
+    viewkit::queueReplot(plot);
+    if (data.nrOfDetections == 256)
+        ui->numberOfDetections_LCD->display(QStringLiteral("--"));
     else
-        emit signalLineFilter1_deactivated();
-    if (p.lineFilter2Enabled)
-        emit signalLineFilter2_activated(static_cast<uint32_t>(p.lineFilter2Frequency),
-                                         static_cast<uint32_t>(p.lineFilter2Offset));
-    else
-        emit signalLineFilter2_deactivated();
+        ui->numberOfDetections_LCD->display(QString::number(data.nrOfDetections));
 }
+
+void DetectionConfiguration::slotShowDetections(int detections)
+{
+    ui->numberOfDetections_LCD->display(detections);
+}
+
+void DetectionConfiguration::slotShowMagicIndexValue(bool enable)
+{
+    if (!m_magicIndex)
+        return;
+    if (!enable) {
+        m_magicIndex->setVisible(false);
+    } else {
+        m_magicIndex->setText(QStringLiteral("MagicIndexValue: 0"));
+        m_magicIndex->setVisible(true);
+    }
+    viewkit::queueReplot(m_magicIndex->parentPlot());
+}
+
+// --- Changes to the processing object and the sensor -------------------------
 
 void DetectionConfiguration::slotSynchronisationGuiHw(bool synchronised)
 {
     m_synchronised = synchronised;
 }
 
-void DetectionConfiguration::slotShowDetections(int) {}
-
-void DetectionConfiguration::addDataDetection(int, processedData_t) {}
-
-void DetectionConfiguration::slotChangeXAxis() {}
-
-void DetectionConfiguration::slotReceiveUnitParameters(unitParameter in)
+void DetectionConfiguration::slotDetectionValueChanged()
 {
-    m_units = in;
+    const QObject *source = sender();
+    if (!source)
+        return;
+    switch (dispatchOf(source->objectName())) {
+    case Dispatch::LineFilter1:
+        m_changed.lineFilter1 = true;
+        if (ui->lineFilter1_checkBox->isChecked())
+            emit signalLineFilter1_activated(uint32_t(ui->LineFilter1spinBox->value()),
+                                             uint32_t(ui->lineFilter1_OffsetSpinBox->value()));
+        else
+            emit signalLineFilter1_deactivated();
+        break;
+    case Dispatch::LineFilter2:
+        m_changed.lineFilter2 = true;
+        if (ui->lineFilter2_checkBox->isChecked())
+            emit signalLineFilter2_activated(uint32_t(ui->LineFilter2spinBox->value()),
+                                             uint32_t(ui->lineFilter2_OffsetSpinBox->value()));
+        else
+            emit signalLineFilter2_deactivated();
+        break;
+    case Dispatch::Alpha:
+        m_changed.alpha = true;
+        emit signalThresholdAlphaChanged_dB(float32_t(ui->spinBox_thldAlpha->value()));
+        break;
+    case Dispatch::Beta:
+        m_changed.beta = true;
+        emit signalThresholdBetaChanged_dB(float32_t(ui->spinBox_thldBeta->value()));
+        break;
+    case Dispatch::MarginLeft:
+        m_changed.marginLeft = true;
+        emit signalThresholdMarginLeftChanged_dB(float32_t(ui->spinBox_thldMarginLeft->value()));
+        // Outside engineering mode the right margin follows the left one.
+        if (!m_engineeringMode)
+            ui->spinBox_thldMarginRight->setValue(ui->spinBox_thldMarginLeft->value());
+        break;
+    case Dispatch::MarginRight:
+        m_changed.marginRight = true;
+        emit signalThresholdMarginRightChanged_dB(float32_t(ui->spinBox_thldMarginRight->value()));
+        break;
+    case Dispatch::Offset:
+        m_changed.offset = true;
+        emit signalThresholdOffsetChanged_dB(float32_t(ui->spinBox_thldOffset->value()));
+        break;
+    case Dispatch::Bins:
+        m_changed.bins = true;
+        emit signalThresholdBinsChanged(uint16_t(ui->spinBox_thldBins->value()));
+        break;
+    case Dispatch::None:
+        break;
+    }
+    if (m_synchronised)
+        m_sensorWriteTimer.start(SensorWriteDelayMs);
 }
 
-void DetectionConfiguration::slotGetThldPara0(uint16_t, sint16_t) {}
-void DetectionConfiguration::slotGetThldPara1(uint16_t, sint16_t) {}
-void DetectionConfiguration::slotGetThldPara2(uint16_t, sint16_t) {}
-void DetectionConfiguration::slotGetThldPara3(uint16_t, sint16_t) {}
-void DetectionConfiguration::slotGetThldPara4(uint16_t, sint16_t) {}
-void DetectionConfiguration::slotgetDetectionProcessing(uint16_t) {}
-void DetectionConfiguration::slotgetThresholdAlgorithm(uint16_t) {}
-void DetectionConfiguration::slotgetThresholdInterval(uint16_t) {}
+void DetectionConfiguration::slotSetNewFilterValue()
+{
+    Pexa2310_RS232_Read *const p = m_protocol;
+    if (m_changed.alpha) {
+        if (p)
+            p->command_setThresholdAlpha(float32_t(ui->slider_thldAlpha->value()));
+        m_changed.alpha = false;
+    }
+    if (m_changed.beta) {
+        if (p)
+            p->command_setValue000B(float32_t(ui->slider_thldBeta->value()));
+        m_changed.beta = false;
+    }
+    if (m_changed.marginLeft) {
+        if (p)
+            p->command_setThresholdMarginLeft(float32_t(ui->slider_thldMarginLeft->value()));
+        m_changed.marginLeft = false;
+    }
+    if (m_changed.marginRight) {
+        if (p)
+            p->command_setThresholdMarginRight(float32_t(ui->slider_thldMarginRight->value()));
+        m_changed.marginRight = false;
+    }
+    if (m_changed.offset) {
+        if (p)
+            p->command_setThresholdOffset(float32_t(ui->spinBox_thldOffset->value()));
+        m_changed.offset = false;
+    }
+    if (m_changed.bins) {
+        if (p)
+            p->command_setThresholdBins(ushort(ui->spinBox_thldBins->value()));
+        m_changed.bins = false;
+    }
+    if (m_changed.lineFilter1) {
+        if (p)
+            p->command_setParameter0000(ushort(ui->lineFilter1_checkBox->isChecked()),
+                                        ushort(qint16(ui->LineFilter1spinBox->value())),
+                                        ushort(ui->lineFilter1_OffsetSpinBox->value()));
+        m_changed.lineFilter1 = false;
+    }
+    if (m_changed.lineFilter2) {
+        if (p)
+            p->command_setParameter0001(ushort(ui->lineFilter2_checkBox->isChecked()),
+                                        ushort(qint16(ui->LineFilter2spinBox->value())),
+                                        ushort(ui->lineFilter2_OffsetSpinBox->value()));
+        m_changed.lineFilter2 = false;
+    }
+    m_sensorWriteTimer.stop();
+}
+
+void DetectionConfiguration::setThresholdBetaOfDevice(float32_t) {}
+
+void DetectionConfiguration::emitParameterSignals()
+{
+    emit signalThresholdAlphaChanged_dB(float32_t(ui->slider_thldAlpha->value()));
+    emit signalThresholdBetaChanged_dB(float32_t(ui->slider_thldBeta->value()));
+    emit signalThresholdMarginLeftChanged_dB(float32_t(ui->slider_thldMarginLeft->value()));
+    emit signalThresholdMarginRightChanged_dB(float32_t(ui->slider_thldMarginRight->value()));
+    emit signalThresholdOffsetChanged_dB(float32_t(ui->spinBox_thldOffset->value()));
+    emit signalThresholdBinsChanged(uint16_t(ui->spinBox_thldBins->value()));
+    if (ui->lineFilter1_checkBox->isChecked())
+        emit signalLineFilter1_activated(uint32_t(ui->LineFilter1spinBox->value()),
+                                         uint32_t(ui->lineFilter1_OffsetSpinBox->value()));
+    else
+        emit signalLineFilter1_deactivated();
+    if (ui->lineFilter2_checkBox->isChecked())
+        emit signalLineFilter2_activated(uint32_t(ui->LineFilter2spinBox->value()),
+                                         uint32_t(ui->lineFilter2_OffsetSpinBox->value()));
+    else
+        emit signalLineFilter2_deactivated();
+}
 
 void DetectionConfiguration::sendSignalProcessingParameters(bool state)
 {
@@ -195,41 +553,251 @@ void DetectionConfiguration::sendSignalProcessingParameters(bool state)
         emitParameterSignals();
 }
 
-void DetectionConfiguration::slotReceiveEngineeringMode(bool enable)
-{
-    m_engineeringMode = enable;
-}
+// --- Read-backs: into the controls, nowhere else ------------------------------
 
 void DetectionConfiguration::slotThresholdAlphaRead_dB(float32_t alpha)
 {
-    m_parameters.thresholdAlpha_dB = wholeDb(alpha);
+    setRow(ui->slider_thldAlpha, ui->spinBox_thldAlpha, wholeDb(alpha));
 }
 
 void DetectionConfiguration::slotThresholdBetaRead_dB(float32_t beta)
 {
-    m_parameters.thresholdBeta_dB = wholeDb(beta);
+    setRow(ui->slider_thldBeta, ui->spinBox_thldBeta, wholeDb(beta));
 }
 
 void DetectionConfiguration::slotThresholdMarginLeftRead_dB(float32_t margin)
 {
-    m_parameters.marginLeft_dB = wholeDb(margin);
+    setRow(ui->slider_thldMarginLeft, ui->spinBox_thldMarginLeft, wholeDb(margin));
 }
 
 void DetectionConfiguration::slotThresholdMarginRightRead_dB(float32_t margin)
 {
-    m_parameters.marginRight_dB = wholeDb(margin);
+    setRow(ui->slider_thldMarginRight, ui->spinBox_thldMarginRight, wholeDb(margin));
 }
 
 void DetectionConfiguration::slotThresholdOffsetRead_dB(float32_t offset)
 {
-    m_parameters.rampOffset_dB = wholeDb(offset);
+    setBlocked(ui->spinBox_thldOffset, wholeDb(offset));
 }
 
 void DetectionConfiguration::slotThresholdBinsRead(uint16_t nrOfbins)
 {
-    m_parameters.rampBins = nrOfbins;
+    setBlocked(ui->spinBox_thldBins, nrOfbins);
 }
 
-void DetectionConfiguration::slotCalibUserEnvelopeReady() {}
+void DetectionConfiguration::slotGetThldPara0(uint16_t binNumber, sint16_t thldPara)
+{
+    setBlocked(ui->spinBoxBin0, binNumber);
+    setBlocked(ui->spinBoxThld0, thldPara);
+}
 
-void DetectionConfiguration::slotShowMagicIndexValue(bool) {}
+void DetectionConfiguration::slotGetThldPara1(uint16_t binNumber, sint16_t thldPara)
+{
+    setBlocked(ui->spinBoxBin1, binNumber);
+    setBlocked(ui->spinBoxThld1, thldPara);
+}
+
+void DetectionConfiguration::slotGetThldPara2(uint16_t binNumber, sint16_t thldPara)
+{
+    setBlocked(ui->spinBoxBin2, binNumber);
+    setBlocked(ui->spinBoxThld2, thldPara);
+}
+
+void DetectionConfiguration::slotGetThldPara3(uint16_t binNumber, sint16_t thldPara)
+{
+    setBlocked(ui->spinBoxBin3, binNumber);
+    setBlocked(ui->spinBoxThld3, thldPara);
+}
+
+void DetectionConfiguration::slotGetThldPara4(uint16_t binNumber, sint16_t thldPara)
+{
+    setBlocked(ui->spinBoxBin4, binNumber);
+    setBlocked(ui->spinBoxThld4, thldPara);
+}
+
+void DetectionConfiguration::slotgetDetectionProcessing(uint16_t detectionType)
+{
+    setBlocked(ui->spinBox_thldDetectionType, detectionType);
+}
+
+void DetectionConfiguration::slotgetThresholdAlgorithm(uint16_t algorithm)
+{
+    setBlocked(ui->spinBox_thldAlgorithm, algorithm);
+}
+
+void DetectionConfiguration::slotgetThresholdInterval(uint16_t interval)
+{
+    setBlocked(ui->spinBox_thldWindowInterval, interval);
+}
+
+// --- Direct sensor actions, only while a sensor is connected -----------------
+
+void DetectionConfiguration::sendThresholdPoint(int k, int bin, int thresholdDb)
+{
+    using Setter = void (Pexa2310_RS232_Read::*)(ushort, short);
+    static const Setter setters[] = {
+        &Pexa2310_RS232_Read::command_setThldPara0, &Pexa2310_RS232_Read::command_setThldPara1,
+        &Pexa2310_RS232_Read::command_setThldPara2, &Pexa2310_RS232_Read::command_setThldPara3,
+        &Pexa2310_RS232_Read::command_setThldPara4};
+    if (!connected())
+        return;
+    (m_protocol->*setters[k])(ushort(bin), short(thresholdDb * 10));
+}
+
+void DetectionConfiguration::on_spinBoxBin0_valueChanged(int value) { sendThresholdPoint(0, value, ui->spinBoxThld0->value()); }
+void DetectionConfiguration::on_spinBoxThld0_valueChanged(int value) { sendThresholdPoint(0, ui->spinBoxBin0->value(), value); }
+void DetectionConfiguration::on_spinBoxBin1_valueChanged(int value) { sendThresholdPoint(1, value, ui->spinBoxThld1->value()); }
+void DetectionConfiguration::on_spinBoxThld1_valueChanged(int value) { sendThresholdPoint(1, ui->spinBoxBin1->value(), value); }
+void DetectionConfiguration::on_spinBoxBin2_valueChanged(int value) { sendThresholdPoint(2, value, ui->spinBoxThld2->value()); }
+void DetectionConfiguration::on_spinBoxThld2_valueChanged(int value) { sendThresholdPoint(2, ui->spinBoxBin2->value(), value); }
+void DetectionConfiguration::on_spinBoxBin3_valueChanged(int value) { sendThresholdPoint(3, value, ui->spinBoxThld3->value()); }
+void DetectionConfiguration::on_spinBoxThld3_valueChanged(int value) { sendThresholdPoint(3, ui->spinBoxBin3->value(), value); }
+void DetectionConfiguration::on_spinBoxBin4_valueChanged(int value) { sendThresholdPoint(4, value, ui->spinBoxThld4->value()); }
+void DetectionConfiguration::on_spinBoxThld4_valueChanged(int value) { sendThresholdPoint(4, ui->spinBoxBin4->value(), value); }
+
+void DetectionConfiguration::on_spinBox_thldDetectionType_valueChanged(int value)
+{
+    if (!connected())
+        return;
+    m_protocol->command_setDetectionProcessing(ushort(value));
+    m_protocol->command_getDetectionProcessing();
+}
+
+void DetectionConfiguration::on_spinBox_thldAlgorithm_valueChanged(int value)
+{
+    if (!connected())
+        return;
+    m_protocol->command_setThresholdAlgorithm(ushort(value));
+    m_protocol->command_getThresholdAlgorithm();
+}
+
+void DetectionConfiguration::on_spinBox_thldWindowInterval_valueChanged(int value)
+{
+    if (!connected())
+        return;
+    m_protocol->command_setThresholdInterval(ushort(value));
+    m_protocol->command_getThresholdInterval();
+}
+
+void DetectionConfiguration::on_checkBox_FFT_Rx2_stateChanged(int state)
+{
+    if (!connected() || !hasFftRx2(m_protocol->productCode()))
+        return;
+    m_protocol->command_stopAcquisition();
+    m_protocol->command_setFftRx2(state != 0 ? 2 : 1);
+    m_protocol->command_startAcquisition();
+}
+
+void DetectionConfiguration::on_pushButtonUserEnvelopCalib_clicked()
+{
+    if (!connected())
+        return;
+    m_protocol->command_stopAcquisition();
+    ui->checkBoxUserEnvelope->setChecked(true);
+    ui->pushButtonUserEnvelopCalib->setEnabled(false);
+    m_protocol->command_calibUserEnvelopeReady(uchar(ui->spinBoxUserEnvelopCycles->value()));
+}
+
+void DetectionConfiguration::slotCalibUserEnvelopeReady()
+{
+    ui->pushButtonUserEnvelopCalib->setEnabled(true);
+}
+
+void DetectionConfiguration::on_checkBoxUserEnvelope_clicked(bool checked)
+{
+    if (!connected())
+        return;
+    m_protocol->command_stopAcquisition();
+    m_protocol->command_setEOLOrUSEREnvelope(checked);
+}
+
+// --- Engineering mode and units ----------------------------------------------
+
+void DetectionConfiguration::slotReceiveEngineeringMode(bool enable)
+{
+    m_engineeringMode = enable;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->label_thlAlpha, ui->slider_thldAlpha, ui->spinBox_thldAlpha,
+                                                       ui->label_thldMarginRight, ui->slider_thldMarginRight,
+                                                       ui->spinBox_thldMarginRight})
+        w->setVisible(enable);
+
+    const int code = m_productCode;
+    const auto showRampRows = [this, enable] {
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->label_thldOffset, ui->spinBox_thldOffset,
+                                                           ui->label_thldBins, ui->spinBox_thldBins})
+            w->setVisible(enable);
+    };
+    if (!m_bins) {
+        changeXAxis(QString());
+    } else {
+        m_xLower = 0;
+        if (isOneOf(code, {Pexa_2340, Pexa_2420, Pexa_2430, Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8670,
+                           Pexa_8680, Pexa_8710, Pexa_8830})) {
+            showRampRows();
+            m_xUpper = binsAxisUpper(code, enable);
+            setupSpectrumPlot(0, m_xUpper);
+        } else if (isOneOf(code, {Pexa_2310, Pexa_2320, Pexa_2330})) {
+            showRampRows();
+        }
+    }
+
+    if (isOneOf(code, {Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8670, Pexa_8680, Pexa_8710, Pexa_8830})) {
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 ui->checkBox_FFT_Rx2, ui->label_FFT_Rx2, ui->spinBox_thldAlgorithm, ui->label_thldAlgorithm,
+                 ui->spinBox_thldDetectionType, ui->label_thldDetectionType, ui->spinBox_thldWindowInterval,
+                 ui->label_thldWindowInterval})
+            w->setVisible(enable);
+    }
+    if (isOneOf(code, {Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8670, Pexa_8710}))
+        ui->groupBoxEnvelope->setVisible(enable);
+    if (isOneOf(code, {Pexa_8630, Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8830}))
+        ui->groupBoxBiasThreshold->setVisible(enable);
+
+    ui->label_thldBeta->setText(enable ? QStringLiteral("Beta") : QStringLiteral("Minimum"));
+    ui->label_thldMarginLeft->setText(enable ? QStringLiteral("Margin left") : QStringLiteral("Sensitivity"));
+}
+
+void DetectionConfiguration::slotReceiveUnitParameters(unitParameter in)
+{
+    m_unitFactor = in.factorRange;
+    m_unit = in.unitRange;
+    if (!m_bins)
+        changeXAxis(QString());
+}
+
+// --- Mouse ---------------------------------------------------------------------
+
+void DetectionConfiguration::slotMousePress()
+{
+    if (QCustomPlot *plot = viewkit::senderPlot(sender()))
+        viewkit::limitDragToSelectedAxis(plot);
+}
+
+void DetectionConfiguration::slotMouseWheel()
+{
+    if (QCustomPlot *plot = viewkit::senderPlot(sender()))
+        viewkit::limitZoomToSelectedAxis(plot);
+}
+
+void DetectionConfiguration::slotSelectionChanged()
+{
+    if (QCustomPlot *plot = viewkit::senderPlot(sender()))
+        viewkit::coupleSelection(plot);
+}
+
+void DetectionConfiguration::slotMouseDoubleClick()
+{
+    if (QCustomPlot *plot = viewkit::senderPlot(sender()))
+        viewkit::fitAxesToData(plot, viewkit::FitMargin::One);
+}
+
+void DetectionConfiguration::contextMenuRequest(QPoint pos)
+{
+    QCustomPlot *plot = viewkit::senderPlot(sender());
+    if (!plot || !offersXAxisMenu(m_productCode))
+        return;
+    QMenu *menu = viewkit::newContextMenu(plot);
+    menu->addAction(m_bins ? QStringLiteral("Change x-axis to Range") : QStringLiteral("Change x-axis to Bins"), this,
+                    &DetectionConfiguration::slotChangeXAxis);
+    viewkit::popUpContextMenu(menu, plot, pos);
+}

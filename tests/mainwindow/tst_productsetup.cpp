@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "bouncingdoublespinbox.h"
 #include "bouncingspinbox.h"
 #include "detectionconfiguration.h"
+#include "detectionconfigurationtestaccess.h"
 #include "fill_level.h"
 #include "guisettings.h"
 #include "mainwindowprobes.h"
@@ -578,7 +580,8 @@ private slots:
             QCOMPARE(describe(views.at(i)->getOutputSettings()), describe(expected));
         }
 
-        // The detection view: its own values back (step 7), then live the sensor's.
+        // The detection view: its own values back (step 7), then live the
+        // sensor's. The alpha of 31 was taken as 30, the slider's limit.
         QList<float> alphas;
         for (const QList<QVariant> &args : alpha)
             alphas << args.at(0).toFloat();
@@ -588,9 +591,59 @@ private slots:
         sensor.marginLeft_dB = 1;
         sensor.marginRight_dB = 1;
         sensor.rampBins = 9;
-        const QList<float> restored = kept ? QList<float>{31.0f} : QList<float>{};
-        QCOMPARE(alphas, playback ? restored : restored + QList<float>{17.4f});
-        QCOMPARE(describe(det->getDetectionParameters()), describe(playback ? myDetection : sensor));
+        detectionParameters_t mineAsShown = myDetection;
+        mineAsShown.thresholdAlpha_dB = 30;
+        // Restored controls hold their values already, so only the record's
+        // signals go out; live, the alpha slider moves to 17 (a change),
+        // then the block's 17.4 follows.
+        const QList<float> restored = kept ? QList<float>{30.0f} : QList<float>{};
+        const QList<float> live = restored + QList<float>{17.0f, 17.4f};
+        QCOMPARE(alphas, playback ? restored : live);
+        QCOMPARE(describe(det->getDetectionParameters()), describe(playback ? mineAsShown : sensor));
+    }
+
+    // The detection view takes the code of its layout, not the sensor's.
+    void detectionLayoutByProduct_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("viewCode");
+        QTest::addColumn<bool>("lineFilters");
+        QTest::addColumn<bool>("rangeMenu");
+        QTest::addColumn<bool>("binsAxis");
+        QTest::newRow("2390") << 2390 << 2310 << true << false << true;
+        QTest::newRow("2410") << 2410 << 2310 << true << false << true;
+        QTest::newRow("9150") << 9150 << 2340 << false << true << true;
+        QTest::newRow("2380") << 2380 << 2340 << false << true << true;
+        QTest::newRow("8650") << 8650 << 8650 << false << true << true;
+        QTest::newRow("8830") << 8830 << 8830 << false << true << false;
+    }
+
+    void detectionLayoutByProduct()
+    {
+        QFETCH(int, code);
+        QFETCH(int, viewCode);
+        QFETCH(bool, lineFilters);
+        QFETCH(bool, rangeMenu);
+        QFETCH(bool, binsAxis);
+        W *w = m_window.get();
+        w->slotSetupProduct(code);
+        DetectionConfiguration *det = A::detectionView(w);
+        QCOMPARE(DetectionConfigurationTestAccess::productCode(det), viewCode);
+        // Only the 8830 switches to a range axis (and none back: the window is shared).
+        if (!binsAxis)
+            QVERIFY(!DetectionConfigurationTestAccess::binsAxis(det));
+        QCOMPARE(det->widgetNamesForProduct(), DetectionConfiguration::widgetNamesForProduct(viewCode));
+        if (viewCode == 2310)
+            QCOMPARE(det->widgetNamesForProduct().size(), 9);
+        QCOMPARE(!DetectionConfigurationTestAccess::ui(det)->lineFilter1_checkBox->isHidden(), lineFilters);
+        QCustomPlot *plot = DetectionConfigurationTestAccess::plot(det);
+        emit plot->customContextMenuRequested(QPoint(20, 20));
+        QPointer<QMenu> menu = plot->findChild<QMenu *>();
+        QCOMPARE(!menu.isNull(), rangeMenu);
+        if (menu) {
+            menu->close();
+            QTRY_VERIFY(menu.isNull());
+        }
     }
 
     // Playback: the new views hear signalPlayBackMode(true) (the 2440 twice)

@@ -119,6 +119,12 @@ RecordBuilder &RecordBuilder::flagWord(uint32_t flags)
     return *this;
 }
 
+RecordBuilder &RecordBuilder::detections(uint32_t count)
+{
+    m_record->nrOfDetections = count;
+    return *this;
+}
+
 std::unique_ptr<processedData_t> RecordBuilder::build() const
 {
     return std::unique_ptr<processedData_t>(new processedData_t(*m_record));

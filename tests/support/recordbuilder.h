@@ -1,8 +1,8 @@
 // Processed records for view tests, built field by field: record type,
 // output target lists and counts (a count may differ from the list, as a
 // hostile recording's would), single-target blocks, spectrum pairs, raw
-// copies and the flag word. Everything not set is zero. Records are 169 KB:
-// they come on the heap.
+// copies, the detection count and the flag word. Everything not set is
+// zero. Records are 169 KB: they come on the heap.
 #ifndef RECORDBUILDER_H
 #define RECORDBUILDER_H
 
@@ -38,6 +38,8 @@ public:
     RecordBuilder &rawChannel(viewkit::Pair pair, int channel, const std::vector<iqSample_t> &samples);
     RecordBuilder &rawWords(viewkit::Pair pair, uint32_t sampleCount, uint32_t channelCount, uint32_t modulation = 0);
     RecordBuilder &flagWord(uint32_t flags);
+    // The number of detections (256: none measured).
+    RecordBuilder &detections(uint32_t count);
 
     // A copy of the record so far.
     std::unique_ptr<processedData_t> build() const;

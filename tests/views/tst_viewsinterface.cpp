@@ -129,6 +129,28 @@ float firstFloat(const QSignalSpy &spy)
     return spy.at(0).at(0).toFloat();
 }
 
+float lastFloat(const QSignalSpy &spy)
+{
+    return spy.last().at(0).toFloat();
+}
+
+// The names of the processing signals in the order they are emitted.
+void recordOrder(DetectionConfiguration *v, QStringList *order)
+{
+    using D = DetectionConfiguration;
+    const auto note = [order](const char *name) { return [order, name] { order->append(QLatin1String(name)); }; };
+    QObject::connect(v, &D::signalThresholdAlphaChanged_dB, note("alpha"));
+    QObject::connect(v, &D::signalThresholdBetaChanged_dB, note("beta"));
+    QObject::connect(v, &D::signalThresholdMarginLeftChanged_dB, note("marginLeft"));
+    QObject::connect(v, &D::signalThresholdMarginRightChanged_dB, note("marginRight"));
+    QObject::connect(v, &D::signalThresholdOffsetChanged_dB, note("offset"));
+    QObject::connect(v, &D::signalThresholdBinsChanged, note("bins"));
+    QObject::connect(v, &D::signalLineFilter1_activated, note("filter1On"));
+    QObject::connect(v, &D::signalLineFilter2_activated, note("filter2On"));
+    QObject::connect(v, &D::signalLineFilter1_deactivated, note("filter1Off"));
+    QObject::connect(v, &D::signalLineFilter2_deactivated, note("filter2Off"));
+}
+
 } // namespace
 
 class tst_viewsinterface : public QObject
@@ -172,19 +194,26 @@ private slots:
     {
         DetectionConfiguration view(nullptr);
         ProcessingSpies spies(&view);
+        QStringList order;
+        recordOrder(&view, &order);
         const detectionParameters_t in = sampleRecord();
         view.setDetectionParameterValues(in);
 
-        // Every value goes to the processing object once; line filter 2 is off.
-        QCOMPARE(spies.total(), 8);
-        QCOMPARE(firstFloat(spies.alpha), 4.0f);
-        QCOMPARE(firstFloat(spies.beta), -12.0f);
-        QCOMPARE(firstFloat(spies.marginLeft), 6.0f);
-        QCOMPARE(firstFloat(spies.marginRight), 7.0f);
-        QCOMPARE(firstFloat(spies.offset), 3.0f);
-        QCOMPARE(spies.bins.at(0).at(0).toUInt(), 20u);
-        QCOMPARE(spies.filter1On.at(0), (QList<QVariant>{50u, 9u}));
-        QCOMPARE(spies.filter2Off.count(), 1);
+        // The controls that change report as the user's changes would; then
+        // every value goes to the processing object once more, in this order.
+        QVERIFY(order.size() > 8);
+        QCOMPARE(order.mid(order.size() - 8),
+                 (QStringList{"alpha", "beta", "marginLeft", "marginRight", "offset", "bins", "filter1On",
+                              "filter2Off"}));
+        QCOMPARE(lastFloat(spies.alpha), 4.0f);
+        QCOMPARE(lastFloat(spies.beta), -12.0f);
+        QCOMPARE(lastFloat(spies.marginLeft), 6.0f);
+        QCOMPARE(lastFloat(spies.marginRight), 7.0f);
+        QCOMPARE(lastFloat(spies.offset), 3.0f);
+        QCOMPARE(spies.bins.last().at(0).toUInt(), 20u);
+        QCOMPARE(spies.filter1On.last(), (QList<QVariant>{50u, 9u}));
+        QCOMPARE(spies.filter2On.count(), 0);   // line filter 2 stays off
+        QVERIFY(spies.filter2Off.count() >= 1);
 
         const detectionParameters_t out = view.getDetectionParameters();
         QCOMPARE(out.thresholdAlpha_dB, in.thresholdAlpha_dB);
@@ -228,13 +257,15 @@ private slots:
         DetectionConfiguration view(nullptr);
         ProcessingSpies spies(&view);
         view.setDetectionParameters(block);
-        QCOMPARE(spies.alpha.count(), 1);
-        QCOMPARE(firstFloat(spies.alpha), 2.6f);
-        QCOMPARE(firstFloat(spies.beta), -10.4f);
-        QCOMPARE(firstFloat(spies.marginLeft), 5.5f);
-        QCOMPARE(firstFloat(spies.marginRight), 5.0f);
-        QCOMPARE(firstFloat(spies.offset), 1.0f);
-        QCOMPARE(spies.bins.at(0).at(0).toUInt(), 12u);
+        // The alpha control moved to 3 (a change), then the block's own value.
+        QCOMPARE(spies.alpha.count(), 2);
+        QCOMPARE(firstFloat(spies.alpha), 3.0f);
+        QCOMPARE(lastFloat(spies.alpha), 2.6f);
+        QCOMPARE(lastFloat(spies.beta), -10.4f);
+        QCOMPARE(lastFloat(spies.marginLeft), 5.5f);
+        QCOMPARE(lastFloat(spies.marginRight), 5.0f);
+        QCOMPARE(lastFloat(spies.offset), 1.0f);
+        QCOMPARE(spies.bins.last().at(0).toUInt(), 12u);
 
         // The controls hold whole dB, halves away from zero.
         const detectionParameters_t kept = view.getDetectionParameters();
