@@ -15,7 +15,7 @@
 #include <cmath>
 #include <iterator>
 
-Q_LOGGING_CATEGORY(lcCorrection, "pexa.engineering.correction")
+Q_LOGGING_CATEGORY(lcCorrection, "pexa.engineering.correction", QtInfoMsg)   // debug lines only when asked for
 
 const QStringList savedWidgetsCorrection = {
     QStringLiteral("radioButton_elevationOff"),      QStringLiteral("radioButton_elevationAngle"),

@@ -69,6 +69,7 @@ private slots:
     void initTestCase()
     {
         registerLinkMetaTypes();
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.engineering.correction.debug=true"));
         m_guard.reset(new QtWarningGuard);
     }
 

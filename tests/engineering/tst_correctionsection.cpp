@@ -100,8 +100,10 @@ private slots:
         registerLinkMetaTypes();
         m_guard.reset(new QtWarningGuard);
         previousHandler = qInstallMessageHandler(collect);
-        // The older form's walker reports through the recorder's category.
-        QLoggingCategory::setFilterRules(QStringLiteral("pexa.recording.debug=true"));
+        // The older form's walker reports through the recorder's category,
+        // the current form's reader through the dialog's.
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("pexa.recording.debug=true\npexa.engineering.correction.debug=true"));
         QVERIFY(m_folder.isValid());
     }
 
