@@ -2,8 +2,11 @@
 // rate the link can deliver. Cases: one type-1 record's dispatch into the
 // speed tab as the main window does it (output 1's capped count and list),
 // including the gauge repaint it causes (the posted update is processed each
-// time; a case fails unless every record repaints the gauge once). Later
-// view issues add their cases here.
+// time; a case fails unless every record repaints the gauge once); one
+// record into a 2310 output view as the main window shows it
+// (clearOutputPlot, plotData with 30 targets, the queued replots of the
+// target plot and both time plots run each time; a case fails unless every
+// record replots all three). Later view issues add their cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
@@ -17,6 +20,7 @@
 
 #include "analogspeedmeasurement.h"
 #include "manometer.h"
+#include "pexa2310_outputconfiguration.h"
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
 #include "recordaccess.h"
@@ -30,6 +34,8 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QtTest>
+
+#include <qcustomplot.h>
 
 #include <cstdio>
 #include <memory>
@@ -86,6 +92,42 @@ void speedTabDispatch(benchmark::State &state)
     }
     if (counter.paints != n)
         state.SkipWithError("not one gauge repaint per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+// Thirty targets on output 1, moving at s m/s and more.
+std::unique_ptr<processedData_t> fullOutputRecord(float s)
+{
+    std::vector<tp_target_list_t> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back(target(s + 0.5f * float(i) - 7.0f, 1.0f + 1.5f * float(i), 10.0f + float(i % 7)));
+    return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
+}
+
+void outputViewRecord(benchmark::State &state)
+{
+    Pexa2310_outputConfiguration view(nullptr, 1, false);
+    view.resize(1163, 682);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("output view not exposed");
+        return;
+    }
+    long long replots = 0;
+    for (const char *name : {"plot", "widgetHistogramVelocity", "widgetHistogramRange"})
+        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
+                         [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {fullOutputRecord(3.0f), fullOutputRecord(9.0f)};
+    QCoreApplication::processEvents();
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        QCoreApplication::processEvents();   // the queued replots
+    }
+    if (replots != 3 * n)
+        state.SkipWithError("not one replot of each plot per record");
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
@@ -179,6 +221,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("pexa.*=false"));   // the link's frame dumps
 
     benchmark::RegisterBenchmark("speedtab_dispatch", speedTabDispatch)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview_record", outputViewRecord)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,6 +8,7 @@
 #include "manualviewclock.h"
 #include "outputviewfixture.h"
 #include "qtwarningguard.h"
+#include "rendersupport.h"
 #include "recordaccess.h"
 #include "scripteddialogs.h"
 
@@ -104,6 +105,8 @@ private slots:
     void engineeringFactorScalesThePlotOnly();
     void blockSmoothingIsShownInverted();
     void velocityInformationInMetresPerSecond();
+
+    void pictureEmptyAndWithFiveTargets();
 
 private:
     std::unique_ptr<QtWarningGuard> m_guard;
@@ -672,6 +675,52 @@ void tst_pexa2310_outputview::velocityInformationInMetresPerSecond()
     QVERIFY(gauge);
     QCOMPARE(gauge->minimum(), 36.0);   // the tab shows km/h
     QCOMPARE(gauge->maximum(), 180.0);
+}
+
+// Pictures for the developer to look at (<build>/renders/): the view as
+// constructed, and with five targets inside and outside the filter band.
+void tst_pexa2310_outputview::pictureEmptyAndWithFiveTargets()
+{
+    OutputViewFixture f;
+    ManualViewClock clock(1767225600.0);
+    f.view.setClock(&clock);
+    f.view.resize(1163, 682);
+    f.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    auto empty = recordWith(1, {});
+    f.view.plotData(empty.get());
+    QCoreApplication::processEvents();
+    QVERIFY(!rendersupport::saveGrab(f.view, QStringLiteral("outputview2310_empty")).isEmpty());
+
+    f.box("doubleSpinBoxRangeMin")->setValue(5);
+    f.box("doubleSpinBoxRangeMax")->setValue(30);
+    f.box("doubleSpinBoxVelocityMin")->setValue(20);
+    f.box("doubleSpinBoxVelocityMax")->setValue(120);
+    f.check("checkBoxSingleTargetFilter")->setChecked(true);
+    f.view.slotFilterValuesChanged();   // the band follows the window with the (here empty) sensor write
+    QCPGraph *lower = f.plot()->graph(2);
+    QCOMPARE(lower->dataCount(), 2);
+    QCOMPARE(lower->data()->at(0)->key, 20.0);
+    QCOMPARE(lower->data()->at(1)->key, 120.0);
+    QCOMPARE(lower->data()->at(0)->value, 5.0);
+    QCOMPARE(f.plot()->graph(3)->data()->at(0)->value, 30.0);
+    QCOMPARE(lower->brush().color(), QColor(0, 255, 0, 50));
+    QCOMPARE(lower->channelFillGraph(), f.plot()->graph(3));
+    // km/h 60, 90 and 30 inside the band, 150 receding outside, 40 approaching.
+    for (int i = 0; i < 10; ++i) {
+        clock.advance(1.5);
+        auto five = recordWith(1, {{60 / 3.6f, 12.0f + i * 0.3f, 35},
+                                   {90 / 3.6f, 20, 20},
+                                   {30 / 3.6f, 8, 15},
+                                   {150 / 3.6f, 40, 10},
+                                   {-40 / 3.6f, 25, 12}});
+        f.view.clearOutputPlot();
+        f.view.plotData(five.get());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(f.plot()->graph(0)->dataCount(), 4);
+    QCOMPARE(f.plot()->graph(1)->dataCount(), 1);
+    QVERIFY(!rendersupport::saveGrab(f.view, QStringLiteral("outputview2310_five_targets")).isEmpty());
 }
 
 QTEST_MAIN(tst_pexa2310_outputview)
