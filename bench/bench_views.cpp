@@ -10,8 +10,11 @@
 // range values into the range display with the read-out's repaint; one
 // type-4 record of 2048 samples into the detection view, outside and inside
 // engineering mode (the magic index), with the queued replot and repaint it
-// causes (a case fails unless every record is replotted once). Later
-// views add their cases here.
+// causes (a case fails unless every record is replotted once); one
+// record into a 2310 output view as the main window shows it
+// (clearOutputPlot, plotData with 30 targets, the queued replots of the
+// target plot and both time plots run each time; a case fails unless every
+// record replots all three). Later views add their cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
@@ -27,6 +30,7 @@
 #include "detectionconfiguration.h"
 #include "manometer.h"
 #include "manualviewclock.h"
+#include "pexa2310_outputconfiguration.h"
 #include "pexa2310_distancetab.h"
 #include "rangedisplay.h"
 #include "pexa2310_rs232_read.h"
@@ -231,6 +235,42 @@ void detectionDispatch(benchmark::State &state, bool engineering, bool replot)
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
+// Thirty targets on output 1, moving at s m/s and more.
+std::unique_ptr<processedData_t> fullOutputRecord(float s)
+{
+    std::vector<tp_target_list_t> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back(target(s + 0.5f * float(i) - 7.0f, 1.0f + 1.5f * float(i), 10.0f + float(i % 7)));
+    return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
+}
+
+void outputViewRecord(benchmark::State &state)
+{
+    Pexa2310_outputConfiguration view(nullptr, 1, false);
+    view.resize(1163, 682);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("output view not exposed");
+        return;
+    }
+    long long replots = 0;
+    for (const char *name : {"plot", "widgetHistogramVelocity", "widgetHistogramRange"})
+        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
+                         [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {fullOutputRecord(3.0f), fullOutputRecord(9.0f)};
+    QCoreApplication::processEvents();
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        QCoreApplication::processEvents();   // the queued replots
+    }
+    if (replots != 3 * n)
+        state.SkipWithError("not one replot of each plot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
 // One poll loop of the streaming states, as the link tests run them.
 struct Loop {
     const char *name;
@@ -330,6 +370,7 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("detection_2048_eng_no_replot", detectionDispatch, true, false)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview_record", outputViewRecord)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
