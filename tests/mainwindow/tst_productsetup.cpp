@@ -26,6 +26,7 @@
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
 #include "pexa2310_outputconfiguration.h"
+#include "pexa8630_outputconfiguration.h"
 #include "pexaoutputconfiguration.h"
 #include "qtwarningguard.h"
 #include "scripteddialogs.h"
@@ -588,6 +589,14 @@ private slots:
             if (qobject_cast<Pexa2310_outputConfiguration *>(views.at(i))) {
                 if (!playback)
                     expected.targetAlgorithm = 4;
+                expected.singleTargetFilter = !playback;
+            }
+            // The 86X0 view has no velocity window (the record keeps its
+            // initial values) and its code is 1 while the box is unchecked.
+            if (qobject_cast<Pexa8630_outputConfiguration *>(views.at(i))) {
+                expected.velocityMin = outputSettings().velocityMin;
+                expected.velocityMax = outputSettings().velocityMax;
+                expected.targetAlgorithm = playback ? 1 : 4;
                 expected.singleTargetFilter = !playback;
             }
             QCOMPARE(describe(views.at(i)->getOutputSettings()), describe(expected));
