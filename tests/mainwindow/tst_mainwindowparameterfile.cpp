@@ -187,8 +187,12 @@ private slots:
                  QString::number(A::protocol(window)->productCode()));
 
         const QStringList sections = sectionsOf(name);
-        QCOMPARE(tagsOf(sections), (QStringList{"Targetfilter", "Targetfilter", "Detection", "Output_Configuration",
-                                                "Correction_Elevation", "zDAmplification"}));
+        // The pin dialog writes one element per saved control: 21.
+        QStringList tags{"Targetfilter", "Targetfilter", "Detection"};
+        for (int i = 0; i < 21; ++i)
+            tags << QStringLiteral("Output_Configuration");
+        tags << QStringLiteral("Correction_Elevation") << QStringLiteral("zDAmplification");
+        QCOMPARE(tagsOf(sections), tags);
         QVERIFY2(sections.at(0).contains(QLatin1String("Output=1")), qPrintable(sections.at(0)));
         QVERIFY2(sections.at(1).contains(QLatin1String("Output=2")), qPrintable(sections.at(1)));
     }
