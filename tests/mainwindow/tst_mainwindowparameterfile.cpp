@@ -209,6 +209,8 @@ private slots:
         // One "Detection" element per control the detection view's list saves.
         QCOMPARE(tagsOf(sectionsOf(name)).count(QStringLiteral("Detection")),
                  A::detectionView(window)->widgetNamesForProduct().size());
+        // And one "Output_Configuration" element per control the pin dialog saves.
+        QCOMPARE(tagsOf(sectionsOf(name)).count(QStringLiteral("Output_Configuration")), 21);
         QVERIFY2(sections.at(0).contains(QLatin1String("Output=1")), qPrintable(sections.at(0)));
         QVERIFY2(sections.at(1).contains(QLatin1String("Output=2")), qPrintable(sections.at(1)));
     }
