@@ -206,6 +206,11 @@ private slots:
         const QStringList sections = runsOf(sectionsOf(name));
         QCOMPARE(tagsOf(sections), (QStringList{"Targetfilter", "Targetfilter", "Detection", "Output_Configuration",
                                                 "Correction_Elevation", "zDAmplification"}));
+        // One "Detection" element per control the detection view's list saves.
+        QCOMPARE(tagsOf(sectionsOf(name)).count(QStringLiteral("Detection")),
+                 A::detectionView(window)->widgetNamesForProduct().size());
+        // And one "Output_Configuration" element per control the pin dialog saves.
+        QCOMPARE(tagsOf(sectionsOf(name)).count(QStringLiteral("Output_Configuration")), 21);
         QVERIFY2(sections.at(0).contains(QLatin1String("Output=1")), qPrintable(sections.at(0)));
         QVERIFY2(sections.at(1).contains(QLatin1String("Output=2")), qPrintable(sections.at(1)));
     }
@@ -260,7 +265,7 @@ private slots:
         window->on_actionSave_configuration_to_file_triggered();
         QVERIFY(sectionsOf(changed) != sectionsOf(first));   // every value below differs
 
-        QSignalSpy bins(A::detectionView(window), &DetectionConfiguration::signalThresholdBinsChanged);
+        QSignalSpy beta(A::detectionView(window), &DetectionConfiguration::signalThresholdBetaChanged_dB);
         m_dialogs->answerFileName(first);
         window->on_actionLoad_configuration_to_file_triggered();
         const QString again = m_folder.filePath(QStringLiteral("again.vpf"));
@@ -268,9 +273,9 @@ private slots:
         window->on_actionSave_configuration_to_file_triggered();
 
         QCOMPARE(sectionsOf(again), sectionsOf(first));
-        // The loaded bin count reaches the processing object as a changed control would.
-        QCOMPARE(bins.count(), 1);
-        QCOMPARE(bins.at(0).at(0).value<uint16_t>(), uint16_t(17));
+        // The loaded beta reaches the processing object as a changed control would.
+        QCOMPARE(beta.count(), 1);
+        QCOMPARE(beta.at(0).at(0).toFloat(), 17.0f);
     }
 
     void amplificationUnderEitherName_data()
@@ -303,7 +308,7 @@ private slots:
 
 private:
     // Values as the sensor's read-backs set them.
-    void setValues(qint32 output1Enabled, quint16 elevation, quint16 automatic, uint16_t bins)
+    void setValues(qint32 output1Enabled, quint16 elevation, quint16 automatic, int beta)
     {
         A::outputDialog(window)->slotOutputEnabled(1, output1Enabled);
         A::correctionDialog(window)->slotElevationEnable(elevation);
@@ -312,7 +317,7 @@ private:
                                                              1638 - automatic * 100, 2457 + automatic * 100,
                                                              1 + automatic * 4);
         A::amplification(window)->slotCalPotis(automatic ? 140 : 20);
-        A::detectionView(window)->slotThresholdBinsRead(bins);
+        A::detectionView(window)->slotThresholdBetaRead_dB(float32_t(beta));
     }
 
     std::unique_ptr<QtWarningGuard> m_guard;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "buildertest.h"
 #include "metamethodrows.h"
 #include "outputconfiguration.h"
 #include "pexa2310_metatypes.h"
@@ -213,7 +214,8 @@ private slots:
 
     void pinDialogShowsOnOutput3EnableAfterMenu()
     {
-        OutputConfiguration dialog(nullptr);
+        buildertest::BuilderFixture sensor;
+        OutputConfiguration dialog(&sensor.link());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Output Configuration"));
         QVERIFY(dialog.parent() == nullptr);
 
