@@ -12,12 +12,14 @@
 #include "pexa2310_recording.h"
 #include "pexa8630_outputconfiguration.h"
 #include "qtwarningguard.h"
+#include "rangedisplay.h"
 #include "recordaccess.h"
 #include "recordbuilders.h"
 #include "rendersupport.h"
 #include "scripteddialogs.h"
 #include "seamrecorderprompts.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -134,6 +136,7 @@ private slots:
     void reverseMapAndFilterState();
     void toggleEmitsFilterState();
     void rangeFilterOnlyOnOutputOne();
+    void rangeDisplayPairing();
 
     void markedTargetsInGraphThreeAndTheSecondCurve();
     void noTargetBlinksThenSteadyGreen();
@@ -525,6 +528,49 @@ void tst_pexa8630_outputview::rangeFilterOnlyOnOutputOne()
     QCOMPARE(one.alpha()->value(), 70);
     QCOMPARE(one.frames(), (QStringList{"D5 0117 " + hex4(30), "D5 0118 " + hex4(30)}));
     QCOMPARE(two.alpha()->value(), 0);
+    QCOMPARE(two.frames(), QStringList());
+}
+
+// The range display as the 8630 setup pairs it with the output-1 view (its
+// slider also reaches output 2 here, which must not follow).
+void tst_pexa8630_outputview::rangeDisplayPairing()
+{
+    Fixture one(1), two(2);
+    rangeDisplay display(nullptr);
+    connect(&one.view, &Pexa8630_outputConfiguration::signalSingleTargetFilterChanged, &display,
+            &rangeDisplay::slotEnableRangeFilter);
+    connect(&one.view, &PexaOutputConfiguration::signalSetAlphaFilter, &display, &rangeDisplay::slotSetRangeFilter);
+    for (Fixture *f : {&one, &two})
+        connect(&display, &rangeDisplay::signalRangeFilterChanged, &f->view,
+                &Pexa8630_outputConfiguration::slotRangeFilterChanged);
+    auto *slider = display.findChild<QSlider *>(QStringLiteral("aFilter"));
+    QVERIFY(slider);
+    QVERIFY(!slider->isEnabled());
+    one.check("checkBoxSingleTargetFilter")->setChecked(true);
+    QVERIFY(slider->isEnabled());
+    one.check("checkBoxSingleTargetFilter")->setChecked(false);
+    QVERIFY(!slider->isEnabled());
+    one.view.slotOutputSignal(1, 2);   // the sensor reports the filter on
+    QVERIFY(slider->isEnabled());
+    one.frames();
+
+    one.view.slotSynchronisationGuiHw(true);
+    two.view.slotSynchronisationGuiHw(true);
+    QSignalSpy fromDisplay(&display, &rangeDisplay::signalRangeFilterChanged);
+    QSignalSpy alpha(&one.view, &PexaOutputConfiguration::signalSetAlphaFilter);
+    slider->setValue(80);   // the display sends 100 - 80
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+    QCOMPARE(fromDisplay.count(), 1);   // the echo through slotSetRangeFilter is silent
+    QCOMPARE(alpha.count(), 1);
+    QCOMPARE(one.alpha()->value(), 20);
+    QCOMPARE(one.slider("sliderAlphaFilter")->value(), 20);
+    QCOMPARE(slider->value(), 80);
+    QCOMPARE(two.alpha()->value(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!one.link.emissions("signalCommandQueueAddCommand").isEmpty(), 5000);
+    QVERIFY2(sinceMove.elapsed() >= 450, qPrintable(QString::number(sinceMove.elapsed())));
+    QCOMPARE(one.frames(), (QStringList{"D5 0117 " + hex4(80), "D5 0118 " + hex4(80)}));
+    QTest::qWait(600);
     QCOMPARE(two.frames(), QStringList());
 }
 
