@@ -62,7 +62,10 @@ void fill_level::setFillLevel(uint count, tp_target_list_t targets[])
         ui->lcdNumber_FillLevelPercentage->display(QString::number(0.0, 'f', 2));
     }
     showLevel(d);
-    ui->progressBarFillLevel->setStyleSheet(chunkStyle(ui->doubleSpinBox_critical->value() <= d));
+    // The same style again would repolish the bar for nothing.
+    const QString style = chunkStyle(ui->doubleSpinBox_critical->value() <= d);
+    if (ui->progressBarFillLevel->styleSheet() != style)
+        ui->progressBarFillLevel->setStyleSheet(style);
 }
 
 void fill_level::showLevel(double d)

@@ -25,6 +25,7 @@
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
+#include "pexa2340_outputconfiguration.h"
 #include "pexaoutputconfiguration.h"
 #include "qtwarningguard.h"
 #include "rangedisplay.h"
@@ -443,8 +444,8 @@ private slots:
         };
         for (const Link &l : linksOf(views.first()))
             QVERIFY2(linked(l) == links.contains(QLatin1String(l.name)), l.name);
-        if (views.size() > 1) {
-            for (const Link &l : linksOf(views.at(1))) {
+        for (int i = 1; i < views.size(); ++i) {
+            for (const Link &l : linksOf(views.at(i))) {
                 const bool firstOnly = !qstrcmp(l.name, "smoothing") || !qstrcmp(l.name, "speed gauge")
                     || !qstrcmp(l.name, "fill level");
                 QVERIFY2(linked(l) == (links.contains(QLatin1String(l.name)) && !firstOnly), l.name);
@@ -576,6 +577,15 @@ private slots:
                 expected.velocityMin = (1.0f + i) * 3.6f;
                 expected.velocityMax = (10.0f + i) * 3.6f;
                 expected.alpha = 60.0f;
+            }
+            // The 2340 view keeps no velocity window; playback's push to
+            // processing switches its single-target filter off.
+            if (qobject_cast<Pexa2340_outputConfiguration *>(views.at(i))) {
+                expected.velocityMin = expected.velocityMax = 0.0f;
+                if (playback) {
+                    expected.singleTargetFilter = false;
+                    expected.targetAlgorithm = 1;
+                }
             }
             QCOMPARE(describe(views.at(i)->getOutputSettings()), describe(expected));
         }
