@@ -431,6 +431,28 @@ private slots:
         QCOMPARE(v.sliderMax()->maximum(), int(35.0 * factor));
     }
 
+    // Only the range keys: the velocity unit stays as it was.
+    void storedRangeUnitAnnounced()
+    {
+        {
+            QSettings store(QStringLiteral("Talvorin GmbH"), QCoreApplication::applicationName());
+            store.setValue(QStringLiteral("UnitRange"), QStringLiteral("mm"));
+            store.setValue(QStringLiteral("FactorRange"), 1000.0);
+            store.setValue(QStringLiteral("UnitVelocity"), QStringLiteral("mph"));
+            store.setValue(QStringLiteral("FactorVelocity"), 2.236);
+        }
+        View v;
+        QSignalSpy announced(&v.view, &PexaOutputConfiguration::signalUpdateUnitParamsInGUI);
+        v.view.loadUnitSettings();
+        QCOMPARE(announced.count(), 1);
+        const unitParameter u = announced.first().first().value<unitParameter>();
+        QCOMPARE(u.unitRange, QStringLiteral("mm"));
+        QCOMPARE(u.factorRange, 1000.0);
+        QCOMPARE(u.unitVelocity, QStringLiteral("km/h"));
+        QCOMPARE(u.factorVelocity, 3.6);
+        QCOMPARE(v.rangeMax()->value(), 35.0);   // rescaled only by the unit settings' answer
+    }
+
     // Metres to feet and back: the window follows without a signal.
     void unitRescaleIsSilent()
     {
@@ -744,6 +766,13 @@ private slots:
         QCOMPARE(out.qualityMax, 99.0f);
         QCOMPARE(out.velocityMin, 0.0f);
         QCOMPARE(out.units.unitRange, QStringLiteral("m"));
+        // A code outside 0 to 10 leaves the combo as it is.
+        in.targetAlgorithm = -3;
+        v.view.setOutputSettings(in);
+        QCOMPARE(v.combo()->currentText(), QStringLiteral("max range"));
+        in.targetAlgorithm = 0;   // no text of its own: "highest amplitude"
+        v.view.setOutputSettings(in);
+        QCOMPARE(v.combo()->currentText(), QStringLiteral("highest amplitude"));
 
         Pexa2310_parameter_t block{};
         block.output2.minRange = 2.0f;
