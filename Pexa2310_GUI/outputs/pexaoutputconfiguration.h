@@ -199,7 +199,7 @@ protected:
     // factor that is not a finite number above 0 is ignored), then the
     // listed controls, then the older radio-button attributes.
     void readTargetfilter(const QString &fileName);
-    // The older form's reader and writer, over the spec's controls.
+    // The older form's reader and writer, over its own list of controls.
     void readLegacyTargetfilter(const QString &fileName);
     void writeLegacyTargetfilter(Pexa2310_recording *writer);
     // The dispatch to the view's readParameters or readLegacyParameters.

@@ -128,11 +128,15 @@ void PexaOutputConfiguration::readTargetfilter(const QString &fileName)
     rules.apply = [this, &mine](QWidget *control, const QString &text) {
         const QString name = control->objectName();
         if (name == QLatin1String("checkBoxDistanceFar")) {
+            // The range area's limit first, in the units just loaded: in
+            // metres (50 or 150) a saved window in feet would be cut short.
             const bool far = ps::integerValue(text) != 0;
+            const bool feet = m_unitParams.unitRange == QLatin1String("ft");
+            const int limit = far ? (feet ? 492 : 150) : (feet ? 164 : 50);
             if (auto *box = findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxRangeMax")))
-                box->setMaximum(far ? 150.0 : 50.0);
+                box->setMaximum(limit);
             if (auto *slider = findChild<QSlider *>(QStringLiteral("sliderRangeMax")))
-                slider->setMaximum(far ? 150 : 50);
+                slider->setMaximum(limit);
             return false;
         }
         if (qobject_cast<QComboBox *>(control))
