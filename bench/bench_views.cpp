@@ -16,10 +16,14 @@
 // replotted once); one record into a 2310 output view as the main window shows it
 // (clearOutputPlot, plotData with 30 targets, the queued replots of the
 // target plot and both time plots run each time; a case fails unless every
-// record replots all three); the same into an 86X0 output view (30 targets,
-// every third marked, so both target graphs and both history curves fill;
-// the target plot and the time plot replot each time). Later views add their
-// cases here.
+// record replots all three); one type-1 record of ten targets into the
+// fill-level view with the bar's repaint (a case fails unless every record
+// repaints the bar once); one record of ten targets into a 2340 output view
+// with its time plot holding 30 s at 200 records/s, with the queued replots
+// of both plots (a case fails unless every record replots each once); one
+// record into an 86X0 output view (30 targets, every third marked, so both
+// target graphs and both history curves fill; the target plot and the time
+// plot replot each time). Later views add their cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
@@ -33,11 +37,13 @@
 
 #include "analogspeedmeasurement.h"
 #include "detectionconfiguration.h"
+#include "fill_level.h"
 #include "manometer.h"
 #include "manualviewclock.h"
 #include "pexa2310_outputconfiguration.h"
 #include "pexa8630_outputconfiguration.h"
 #include "pexa2310_distancetab.h"
+#include "pexa2340_outputconfiguration.h"
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
 #include "pexa2310_rs232_read.h"
@@ -51,7 +57,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDoubleSpinBox>
 #include <QLCDNumber>
+#include <QProgressBar>
 #include <QLoggingCategory>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -161,6 +169,78 @@ void distanceTabDispatch(benchmark::State &state)
     }
     if (replots != n)
         state.SkipWithError("not one time-plot replot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+void fillLevelDispatch(benchmark::State &state)
+{
+    fill_level view;
+    view.resize(760, 620);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("fill-level view not exposed");
+        return;
+    }
+    view.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_max"))->setValue(20.0);
+    auto *bar = view.findChild<QProgressBar *>(QStringLiteral("progressBarFillLevel"));
+    PaintCounter counter;
+    bar->installEventFilter(&counter);
+    // Two distances in turn, so that every record moves the bar.
+    std::unique_ptr<processedData_t> records[2] = {outputOneRecord(1.0f), thirtyTargets(14.0f)};
+    for (auto &r : records)   // the chunk's style sheet set once
+        view.setFillLevel(viewkit::nrOfOutputTargets(*r, 1), r->outputTargetList[0]);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        processedData_t &r = *records[n++ & 1];
+        view.setFillLevel(viewkit::nrOfOutputTargets(r, 1), r.outputTargetList[0]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (counter.paints != n) {
+        std::fprintf(stderr, "bar paints %lld for %lld records\n", counter.paints, n);
+        state.SkipWithError("not one bar repaint per record");
+    }
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+void output2340Dispatch(benchmark::State &state)
+{
+    constexpr double recordStep = 1.0 / 200.0;   // s between records
+    ManualViewClock clock;
+    Pexa2340_outputConfiguration view(nullptr, 1, false);
+    view.setClock(&clock);
+    view.resize(1163, 594);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("2340 view not exposed");
+        return;
+    }
+    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plot"));
+    auto *timePlot = view.findChild<QCustomPlot *>(QStringLiteral("widgetHistogramRange"));
+    std::unique_ptr<processedData_t> records[2] = {outputOneRecord(1.0f), outputOneRecord(-1.0f)};
+    long long n = 0;
+    auto feed = [&] {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        clock.advance(recordStep);
+    };
+    for (int i = 0; i < int(30.0 / recordStep); ++i)   // 30 s of history
+        feed();
+    long long replots = 0, timeReplots = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    QObject::connect(timePlot, &QCustomPlot::afterReplot, [&timeReplots] { ++timeReplots; });
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    replots = timeReplots = 0;
+    n = 0;
+    for (auto _ : state) {
+        feed();
+        QCoreApplication::sendPostedEvents();   // the queued replots
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (replots != n || timeReplots != n)
+        state.SkipWithError("not one replot of each plot per record");
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
@@ -457,6 +537,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("speedtab_dispatch", speedTabDispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("distancetab_dispatch", distanceTabDispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("rangedisplay_value", rangeDisplayValue)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("filllevel_dispatch", fillLevelDispatch)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("output2340_dispatch", output2340Dispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("detection_2048", detectionDispatch, false, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("detection_2048_engineering", detectionDispatch, true, true)
         ->Unit(benchmark::kMicrosecond);

@@ -136,7 +136,7 @@ void PexaOutputConfiguration::setOutputSettings(const outputSettings &s)
                 m_applyUnits(s.units);
             break;
         case SettingsBinding::TargetAlgorithm:
-            if (m_singleTarget && s.targetAlgorithm <= 10)
+            if (m_singleTarget && s.targetAlgorithm >= 0 && s.targetAlgorithm <= 10)
                 m_singleTarget->setTargetAlgorithmText(s.targetAlgorithm);
             break;
         case SettingsBinding::SingleTargetFilter:

@@ -79,7 +79,9 @@ void PexaOutputConfiguration::readUnitAttributes(const ParameterElement &e)
 {
     const auto text = [&e](const char *name) { return e.attributes.value(QLatin1String(name)).toString(); };
     double factor = 0;
-    if (e.attributes.hasAttribute(QStringLiteral("unitRange")))
+    // An empty unit text (files of setups that never read the unit settings)
+    // keeps the unit in effect.
+    if (!text("unitRange").isEmpty())
         m_unitParams.unitRange = text("unitRange");
     if (e.attributes.hasAttribute(QStringLiteral("factorRange"))) {
         if (usableFactor(text("factorRange"), &factor))
@@ -87,7 +89,7 @@ void PexaOutputConfiguration::readUnitAttributes(const ParameterElement &e)
         else
             qCDebug(lcOutputs) << "factorRange" << text("factorRange") << "ignored";
     }
-    if (e.attributes.hasAttribute(QStringLiteral("unitVelocity")))
+    if (!text("unitVelocity").isEmpty())
         m_unitParams.unitVelocity = text("unitVelocity");
     if (e.attributes.hasAttribute(QStringLiteral("factorVelocity"))) {
         if (usableFactor(text("factorVelocity"), &factor)) {

@@ -27,6 +27,7 @@
 #include "pexa2310_thread_processing.h"
 #include "pexa2310_outputconfiguration.h"
 #include "pexa8630_outputconfiguration.h"
+#include "pexa2340_outputconfiguration.h"
 #include "pexaoutputconfiguration.h"
 #include "qtwarningguard.h"
 #include "scripteddialogs.h"
@@ -447,8 +448,8 @@ private slots:
         };
         for (const Link &l : linksOf(views.first()))
             QVERIFY2(linked(l) == links.contains(QLatin1String(l.name)), l.name);
-        if (views.size() > 1) {
-            for (const Link &l : linksOf(views.at(1))) {
+        for (int i = 1; i < views.size(); ++i) {
+            for (const Link &l : linksOf(views.at(i))) {
                 const bool firstOnly = !qstrcmp(l.name, "smoothing") || !qstrcmp(l.name, "speed gauge")
                     || !qstrcmp(l.name, "fill level");
                 QVERIFY2(linked(l) == (links.contains(QLatin1String(l.name)) && !firstOnly), l.name);
@@ -590,6 +591,15 @@ private slots:
                 if (!playback)
                     expected.targetAlgorithm = 4;
                 expected.singleTargetFilter = !playback;
+            }
+            // The 2340 view keeps no velocity window; playback's push to
+            // processing switches its single-target filter off.
+            if (qobject_cast<Pexa2340_outputConfiguration *>(views.at(i))) {
+                expected.velocityMin = expected.velocityMax = 0.0f;
+                if (playback) {
+                    expected.singleTargetFilter = false;
+                    expected.targetAlgorithm = 1;
+                }
             }
             // The 86X0 view has no velocity window (the record keeps its
             // initial values) and its code is 1 while the box is unchecked.
