@@ -6,6 +6,7 @@
 // with the clock seam, playback, and the "Targetfilter" section through the
 // real recorder. Frames are decoded as the sensor reads them ("D5 0108 0064":
 // parameter write, output 1, sub-code 08, 10.0 m in tenths).
+#include "fill_level.h"
 #include "linktestaccess.h"
 #include "manualviewclock.h"
 #include "outputviewfixture.h"
@@ -137,6 +138,8 @@ private slots:
     void toggleEmitsFilterState();
     void rangeFilterOnlyOnOutputOne();
     void rangeDisplayPairing();
+    void fillLevelPairingComesToRest_data();
+    void fillLevelPairingComesToRest();
 
     void markedTargetsInGraphThreeAndTheSecondCurve();
     void noTargetBlinksThenSteadyGreen();
@@ -572,6 +575,77 @@ void tst_pexa8630_outputview::rangeDisplayPairing()
     QCOMPARE(one.frames(), (QStringList{"D5 0117 " + hex4(80), "D5 0118 " + hex4(80)}));
     QTest::qWait(600);
     QCOMPARE(two.frames(), QStringList());
+}
+
+void tst_pexa8630_outputview::fillLevelPairingComesToRest_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::newRow("view: a window") << 8630 << "m" << "view" << 2.0 << 8.0;
+    QTest::newRow("view: min onto max") << 8630 << "m" << "view" << 20.0 << 20.0;
+    QTest::newRow("view: max 0") << 8630 << "m" << "view" << 3.0 << 0.0;
+    QTest::newRow("view: at the top") << 8630 << "m" << "view" << 39.9 << 40.0;
+    QTest::newRow("fill: min near max") << 8630 << "m" << "fill" << 39.95 << 40.0;
+    QTest::newRow("fill: max 0") << 8630 << "m" << "fill" << 5.0 << 0.0;
+    QTest::newRow("fill: both 10") << 8630 << "m" << "fill" << 10.0 << 10.0;
+    QTest::newRow("ft, view") << 8630 << "ft" << "view" << 100.0 << 120.0;
+    QTest::newRow("ft, fill: the top") << 8630 << "ft" << "fill" << 110.0 << 131.0;
+    QTest::newRow("8830, two decimals, view") << 8830 << "m" << "view" << 1.23 << 4.56;
+    QTest::newRow("8830, two decimals, fill") << 8830 << "m" << "fill" << 1.27 << 1.28;
+}
+
+// Connected as the product setup does for output 1: whichever side moves,
+// the exchange comes to rest with both showing the same window after a
+// bounded number of signals.
+void tst_pexa8630_outputview::fillLevelPairingComesToRest()
+{
+    QFETCH(int, product);
+    QFETCH(QString, unit);
+    QFETCH(QString, side);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    Fixture f;
+    setFirmware(f, 1, 10, 3);
+    f.view.setProductCode(Pexa2310_product_defines_t(product));
+    fill_level fill;
+    fill.slotSetProductInfo(Pexa2310_product_defines_t(product));
+    const unitParameter &u = unit == "ft" ? feet : metres;
+    f.view.slotReceiveUnitParameters(u);
+    fill.slotReceiveUnitParameters(u);
+    f.view.slotRangeAreaChanged(1);
+    connect(&f.view, &Pexa8630_outputConfiguration::signalRangeInformation, &fill, &fill_level::slotConfigureFillLevel);
+    connect(&fill, &fill_level::signalFillLevelRangeMinMax, &f.view,
+            &Pexa8630_outputConfiguration::slotReceiveFillLevelRangeMinMax);
+    QSignalSpy information(&f.view, &Pexa8630_outputConfiguration::signalRangeInformation);
+    QSignalSpy limits(&fill, &fill_level::signalFillLevelRangeMinMax);
+    QSignalSpy processing(&f.view, &PexaOutputConfiguration::setRangeOutput);
+    auto *fillMin = fill.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_min"));
+    auto *fillMax = fill.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_max"));
+    if (side == QLatin1String("view")) {
+        f.box("doubleSpinBoxRangeMax")->setValue(hi);
+        f.box("doubleSpinBoxRangeMin")->setValue(lo);
+    } else {
+        fillMax->setValue(hi);
+        fillMin->setValue(lo);
+    }
+    QVERIFY2(information.count() + limits.count() < 40,
+             qPrintable(QString::number(information.count() + limits.count())));
+    const double viewMin = f.box("doubleSpinBoxRangeMin")->value(), viewMax = f.box("doubleSpinBoxRangeMax")->value();
+    QVERIFY(viewMin < viewMax);
+    QCOMPARE(qMakePair(fillMin->value(), fillMax->value()), qMakePair(viewMin, viewMax));
+    // A sound window arrives unchanged; the fill level's full mark stops at 35 m.
+    if (side == QLatin1String("view") && lo < hi && lo <= 35 * u.factorRange)
+        QCOMPARE(qMakePair(viewMin, viewMax), qMakePair(lo, hi));
+    // The processing object ends with the window shown, in metres. (The spy on
+    // signalRangeInformation hears an outer emission after the nested
+    // ones it caused, so its last entry need not be the final window.)
+    if (!processing.isEmpty()) {
+        QVERIFY(std::fabs(processing.last().at(0).toFloat() - viewMin / u.factorRange) < 1e-4);
+        QVERIFY(std::fabs(processing.last().at(1).toFloat() - viewMax / u.factorRange) < 1e-4);
+    }
 }
 
 // --- Plotting ---------------------------------------------------------------------
