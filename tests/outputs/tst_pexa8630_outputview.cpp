@@ -22,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -132,6 +133,7 @@ private slots:
     void unitChangeMaximum_data();
     void unitChangeMaximum();
     void engineeringMaximaAndColours();
+    void storedRangeUnitOnly();
 
     void reverseMapAndFilterState_data();
     void reverseMapAndFilterState();
@@ -452,6 +454,29 @@ void tst_pexa8630_outputview::engineeringMaximaAndColours()
     short8660.view.setProductCode(Pexa_8660);
     short8660.view.slotReceiveEngineeringMode(false);
     QCOMPARE(short8660.box("doubleSpinBoxRangeMax")->maximum(), 10.0);
+}
+
+// The stored range unit is announced; the velocity keys are not read.
+void tst_pexa8630_outputview::storedRangeUnitOnly()
+{
+    {
+        QSettings store(QStringLiteral("Talvorin GmbH"), QCoreApplication::applicationName());
+        store.setValue(QStringLiteral("UnitRange"), QStringLiteral("ft"));
+        store.setValue(QStringLiteral("FactorRange"), feet.factorRange);
+        store.setValue(QStringLiteral("UnitVelocity"), QStringLiteral("mph"));
+        store.setValue(QStringLiteral("FactorVelocity"), 2.236);
+    }
+    Fixture f;
+    QSignalSpy announced(&f.view, &PexaOutputConfiguration::signalUpdateUnitParamsInGUI);
+    f.view.loadUnitSettings();
+    QCOMPARE(announced.count(), 1);
+    const unitParameter u = announced.first().first().value<unitParameter>();
+    QCOMPARE(u.unitRange, QStringLiteral("ft"));
+    QCOMPARE(u.factorRange, feet.factorRange);
+    QCOMPARE(u.unitVelocity, QStringLiteral("km/h"));
+    QCOMPARE(u.factorVelocity, 3.6);
+    QCOMPARE(f.box("doubleSpinBoxRangeMax")->value(), 255.0);   // rescaled only by the unit settings' answer
+    QSettings(QStringLiteral("Talvorin GmbH"), QCoreApplication::applicationName()).clear();
 }
 
 // --- Single-target filter ------------------------------------------------------------
