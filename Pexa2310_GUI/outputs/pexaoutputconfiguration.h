@@ -206,7 +206,7 @@ protected:
     void loadTargetfilter(const QString &fileName);
 
     // --- first forms --------------------------------------------------------
-    // Views that are still first forms (2340, 86X0, 8680 lines) keep their
+    // Views that are still first forms (the 8680 line) keep their
     // settings record and take this output's windows of the block into it,
     // and write one element of the section; these go with the last of them.
     void takeOutputParameters(const Pexa2310_parameter_t *parameters);

@@ -26,6 +26,7 @@
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
 #include "pexa2310_outputconfiguration.h"
+#include "pexa8630_outputconfiguration.h"
 #include "pexa2340_outputconfiguration.h"
 #include "pexaoutputconfiguration.h"
 #include "qtwarningguard.h"
@@ -599,6 +600,14 @@ private slots:
                     expected.singleTargetFilter = false;
                     expected.targetAlgorithm = 1;
                 }
+            }
+            // The 86X0 view has no velocity window (the record keeps its
+            // initial values) and its code is 1 while the box is unchecked.
+            if (qobject_cast<Pexa8630_outputConfiguration *>(views.at(i))) {
+                expected.velocityMin = outputSettings().velocityMin;
+                expected.velocityMax = outputSettings().velocityMax;
+                expected.targetAlgorithm = playback ? 1 : 4;
+                expected.singleTargetFilter = !playback;
             }
             QCOMPARE(describe(views.at(i)->getOutputSettings()), describe(expected));
         }

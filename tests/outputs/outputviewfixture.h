@@ -1,7 +1,8 @@
-// What the 2310 output view tests share: the view on a headless protocol
-// object whose frames are decoded by the simulated sensor's frame code, its
-// widgets by object name, the frame's parts a test subclass opens up, and
-// records built in the test.
+// What the output view tests share: the view on a headless protocol object
+// whose frames are decoded by the simulated sensor's frame code, its widgets
+// by object name, the frame's parts a test subclass opens up, and records
+// built in the test. OutputViewFixture holds the 2310 view; other views'
+// tests use BasicOutputViewFixture with their own opened-up view.
 #ifndef OUTPUTVIEWFIXTURE_H
 #define OUTPUTVIEWFIXTURE_H
 
@@ -33,8 +34,9 @@ public:
     using PexaOutputConfiguration::sensorWrites;
 };
 
-struct OutputViewFixture {
-    explicit OutputViewFixture(uint32_t output = 1, bool playback = false)
+template <class View>
+struct BasicOutputViewFixture {
+    explicit BasicOutputViewFixture(uint32_t output = 1, bool playback = false)
         : spy(link), view(&link.link(), output, playback)
     {
         // No identification runs: its time-out would close the guard while a test waits.
@@ -45,7 +47,7 @@ struct OutputViewFixture {
     template <class W>
     W *child(const char *name)
     {
-        W *w = view.findChild<W *>(QString::fromLatin1(name));
+        W *w = view.template findChild<W *>(QString::fromLatin1(name));
         if (!w)
             qFatal("no widget %s", name);
         return w;
@@ -57,7 +59,7 @@ struct OutputViewFixture {
     QSpinBox *alpha() { return child<QSpinBox>("spinBoxAlphaFilter"); }
     QCustomPlot *plot(const char *name = "plot") { return child<QCustomPlot>(name); }
     QLCDNumber *lcd(const char *name) { return child<QLCDNumber>(name); }
-    QLedIndicator *led() { return child<QLedIndicator>("ledOutput1_2"); }
+    QLedIndicator *led() { return view.template findChild<QLedIndicator *>(); }
 
     // "D5 0108 0064" and so on, oldest first.
     QStringList frames()
@@ -70,8 +72,10 @@ struct OutputViewFixture {
 
     buildertest::BuilderFixture link;
     FrameSpy spy;
-    OpenOutputView view;
+    View view;
 };
+
+using OutputViewFixture = BasicOutputViewFixture<OpenOutputView>;
 
 // A record with the given targets (m/s, m, dB) for one output.
 struct TargetRow {
