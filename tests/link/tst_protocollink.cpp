@@ -423,6 +423,7 @@ private slots:
         QFETCH(bool, linkLost);
         openIdle();
         markConnected();
+        messages->clear();
         Pexa2310_RS232_Read *p = l();
         link->run([p, frames, retries] {
             for (const QByteArray &f : frames)
@@ -436,10 +437,14 @@ private slots:
         else
             QCOMPARE(link->log().count("signalComPortConnected"), 0);
 
-        // Attempts of one command are an interval apart.
-        const QList<SimRequestRecord> requests = sensor->requests();
-        for (int i = 1; i < requests.size(); ++i)
-            QVERIFY(requests.at(i).msecs - requests.at(i - 1).msecs >= 95);
+        // Attempts are an interval apart, timed as the link writes them (its
+        // debug line of each frame): the sensor's thread, held up on a busy
+        // machine, can read two of them at once.
+        const QList<qint64> written = messages->times(QStringLiteral("68 "));
+        QCOMPARE(written.size(), requestsSeen);
+        for (int i = 1; i < written.size(); ++i)
+            QVERIFY2(written.at(i) - written.at(i - 1) >= 95,
+                     qPrintable(QStringLiteral("%1 ms").arg(written.at(i) - written.at(i - 1))));
     }
 
     // --- Write path -----------------------------------------------------------

@@ -135,9 +135,23 @@ MessageLog::~MessageLog()
 
 void MessageLog::add(const QString &message)
 {
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch()).count();
     std::lock_guard<std::mutex> lock(m_lock);
     m_messages.append(QString(message.constData(), message.size()));
+    m_times.append(now);
     m_changed.notify_all();
+}
+
+QList<qint64> MessageLog::times(const QString &prefix) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    QList<qint64> out;
+    for (int i = 0; i < m_messages.size(); ++i) {
+        if (m_messages.at(i).startsWith(prefix))
+            out.append(m_times.at(i));
+    }
+    return out;
 }
 
 QStringList MessageLog::messages() const
@@ -171,6 +185,7 @@ void MessageLog::clear()
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_messages.clear();
+    m_times.clear();
 }
 
 // --- LinkThread --------------------------------------------------------------
