@@ -7,8 +7,8 @@
 // the configurations in use: FSK (kind 0, N 2048, two channels), the
 // multi-buffer CW path (kind 2, N 2048) and FMCW (kind 3, N 256 and 1024),
 // on random I/Q carrying three tones. After the runs a summary prints chain
-// or frame / FFT-only and flat / random; the program fails when a flat frame
-// costs more than twice a random one.
+// / FFT-only, frame / FFT-only of the frame's channels, and flat / random;
+// the program fails when a flat frame costs more than twice a random one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -215,14 +215,16 @@ int main(int argc, char **argv)
             std::printf("\n");
         }
     }
-    std::printf("\n%-22s %12s %12s %14s\n", "frame", "frame us", "fft us", "frame/fft");
+    // A frame runs one FFT per channel: its baseline is the FFT of as many channels.
+    std::printf("\n%-22s %9s %12s %14s %14s\n", "frame", "channels", "frame us", "fft x ch us", "frame/fft");
     for (const FrameCase &fc : kFrames) {
         const auto c = reporter.realTime.find(frameName(fc));
         const auto f = reporter.realTime.find(name("fft_only", fc.n, Random));
         if (c == reporter.realTime.end() || f == reporter.realTime.end())
             continue;
-        std::printf("%-22s %12.2f %12.2f %14.2f\n", frameName(fc).c_str(), c->second, f->second,
-                    c->second / f->second);
+        const double fft = f->second * fc.channels;
+        std::printf("%-22s %9d %12.2f %14.2f %14.2f\n", frameName(fc).c_str(), fc.channels, c->second, fft,
+                    c->second / fft);
     }
     return flatOk ? 0 : 1;
 }

@@ -46,6 +46,7 @@ COMPort_Dialog::COMPort_Dialog(QWidget *parent, const SerialPortEnumerator *port
 
     m_closeTimer.setSingleShot(true);
     m_closeTimer.setInterval(closeDelayMs);
+    m_closeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_closeTimer, &QTimer::timeout, this, &QDialog::close);
 }
 

@@ -1,4 +1,4 @@
 // The protocol object's logging category (see linklogging.h).
 #include "linklogging.h"
 
-Q_LOGGING_CATEGORY(lcProtocol, "pexa.link.protocol")
+Q_LOGGING_CATEGORY(lcProtocol, "pexa.link.protocol", QtInfoMsg)

@@ -1,5 +1,6 @@
 // Logging category of the protocol object: frames in hex, time-outs, unknown
-// frames and port trouble. Debug texts only; nothing here reaches the user.
+// frames and port trouble. Nothing here reaches the user; the debug lines are
+// off unless QT_LOGGING_RULES turns them on (README, "Debug output").
 #ifndef LINKLOGGING_H
 #define LINKLOGGING_H
 

@@ -65,6 +65,9 @@ Pexa2310_RS232_Read::Pexa2310_RS232_Read(qRingBuffer *ringBuffer, QThread *seria
 
     connect(m_commandTimer, &LinkClock::timeout, this, &Pexa2310_RS232_Read::slotCommandTimeOut);
     m_connectTimer->setSingleShot(true);
+    // Precise, like the command queue's clock: a coarse timer (5 %) lets a
+    // 2000 ms resend and its reply overtake the 2000 ms connect time-out.
+    m_connectTimer->setTimerType(Qt::PreciseTimer);
     connect(m_connectTimer, &QTimer::timeout, this, &Pexa2310_RS232_Read::slotComPortInitTimeOut);
 }
 
@@ -77,13 +80,14 @@ Pexa2310_RS232_Read::~Pexa2310_RS232_Read()
     delete m_port;
     m_port = nullptr;
 
-    // Nothing requested is nothing lost, not 0/0.
+    // Nothing requested is nothing lost, not 0/0. Printed once, at info
+    // level, so the statistics stay on while the debug lines are off.
     const float lost = m_requestedIqFrames > 0.0f
         ? (1.0f - m_receivedIqFrames / m_requestedIqFrames) * 100.0f : 0.0f;
-    qCDebug(lcProtocol) << "Nr of requested IQ frames:" << m_requestedIqFrames;
-    qCDebug(lcProtocol) << "Nr of received IQ frames:" << m_receivedIqFrames;
-    qCDebug(lcProtocol).nospace() << "Lost IQ frames: " << lost << "%";
-    qCDebug(lcProtocol) << "Overall received bytes:" << m_receivedBytes;
+    qCInfo(lcProtocol) << "Nr of requested IQ frames:" << m_requestedIqFrames;
+    qCInfo(lcProtocol) << "Nr of received IQ frames:" << m_receivedIqFrames;
+    qCInfo(lcProtocol).nospace() << "Lost IQ frames: " << lost << "%";
+    qCInfo(lcProtocol) << "Overall received bytes:" << m_receivedBytes;
 }
 
 // --- Accessors -----------------------------------------------------------

@@ -53,6 +53,10 @@ public:
     bool commandsAllowed() const;  // synchronised, or the owner thread
     bool toggleDtr();
 
+    // Whether frame is a request of the poll loop of the streaming state: a
+    // window tells by it from signalCommandFailed that its live view stopped.
+    static bool isPollRequestOf(const QByteArray &frame, int streamingState);
+
     // Opens the port in the serial thread (for an instance owned by a window).
     void comPortInit(QString portName, int baudRate, ushort address);
 

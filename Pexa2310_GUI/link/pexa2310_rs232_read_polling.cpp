@@ -46,6 +46,11 @@ bool servesState(quint8 functionCode, int state)
 
 } // namespace
 
+bool Pexa2310_RS232_Read::isPollRequestOf(const QByteArray &frame, int streamingState)
+{
+    return servesState(Pexa2310Frame::functionCodeOf(frame), streamingState);
+}
+
 void Pexa2310_RS232_Read::slotSetStreamingState(int streamingState)
 {
     if (streamingState == m_streamingState)

@@ -297,6 +297,7 @@ void Pexa2310_RS232_Read::decodeActionReply(const QByteArray &request, const Rep
     case 0xE000: case 0xE001: case 0xE002: case 0xE003: case 0xE004: case 0xE0FF:
     case 0xE200: case 0xE201: case 0xE202: case 0xE203: case 0xE204: case 0xE205: case 0xE207:
     case 0xE300: case 0xE301: case 0xE302: case 0xE303: case 0xE3FD:
+    case 0xE3FF:   // the chip-select mask of the PLL window
     case 0xEB07: case 0xEB12: case 0xEB13: case 0xEB15:
     case 0xE500: case 0xE600: case 0xEC01:
         acknowledge(request);

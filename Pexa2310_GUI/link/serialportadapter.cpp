@@ -12,7 +12,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSerial, "pexa.link.serial")
+Q_LOGGING_CATEGORY(lcSerial, "pexa.link.serial", QtInfoMsg)
 
 constexpr int kDsrPollIntervalMs = 100;
 // Slack on top of the time the bytes need on the line (10 bits a byte at 8N1).
@@ -179,6 +179,18 @@ bool SerialPortAdapter::waitUntilWritten()
 qint64 SerialPortAdapter::bytesAvailable() const
 {
     return m_port->isOpen() ? m_port->bytesAvailable() : 0;
+}
+
+bool SerialPortAdapter::pull()
+{
+    if (!isOpen())
+        return false;
+    if (m_port->waitForReadyRead(0))
+        return true;
+    // Nothing pending leaves a TimeoutError behind; it is no error of the link.
+    if (m_port->error() == QSerialPort::TimeoutError)
+        m_port->clearError();
+    return false;
 }
 
 qint64 SerialPortAdapter::read(char *data, qint64 maxSize)

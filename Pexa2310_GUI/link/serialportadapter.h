@@ -41,7 +41,12 @@ public:
     // Waits until everything written so far has left the program.
     bool flush();
 
+    // Bytes already pulled in from the device. Without an event loop (a
+    // polling caller) nothing is pulled in unless pull() is called first.
     qint64 bytesAvailable() const;
+    // Pulls in what the device has sent so far, without waiting (a zero-time
+    // wait for data); true when new bytes came in.
+    bool pull();
     qint64 read(char *data, qint64 maxSize);
     QByteArray readAll();
 

@@ -1,5 +1,6 @@
 // Port list from QSerialPortInfo, with a friendly name a user recognises
-// (the COM port dialog prefers ports whose name shows "Silicon" or "FTDI").
+// (the COM port dialog prefers ports whose name shows "Silicon" or "FTDI"),
+// followed by the ports named in PEXA_EXTRA_PORTS.
 #include "systemserialportenumerator.h"
 
 #include <QSerialPortInfo>
@@ -10,6 +11,10 @@ QList<SerialPortEntry> SystemSerialPortEnumerator::ports() const
     const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : infos)
         result.append({info.portName(), friendlyName(info.description(), info.manufacturer())});
+    // Device paths, opened as given like any other port name.
+    const QStringList extra = qEnvironmentVariable("PEXA_EXTRA_PORTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &path : extra)
+        result.append({path, QStringLiteral("simulated sensor")});
     return result;
 }
 

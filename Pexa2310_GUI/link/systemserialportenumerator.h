@@ -1,5 +1,7 @@
 // The serial ports of this machine, as the operating system lists them
-// (QSerialPortInfo). Pseudo-terminals are not listed; they are opened by path.
+// (QSerialPortInfo), then the device paths of the environment variable
+// PEXA_EXTRA_PORTS (colon-separated), each with the friendly name
+// "simulated sensor": the system does not list pseudo-terminals.
 #ifndef SYSTEMSERIALPORTENUMERATOR_H
 #define SYSTEMSERIALPORTENUMERATOR_H
 

@@ -22,7 +22,8 @@ const QString defaultRecord = QStringLiteral(
     "076d592b5a73d5a1ac2ca7a13c546fd809434fae1e65086ebba4b4e162189493");
 
 constexpr int digestLength = 32;            // bytes of SHA-256
-constexpr int maximumIterations = 10000000; // keeps a mistyped record from freezing the prompt
+// About 1.8 s for one check on the GUI thread; a mistyped record must not freeze the prompt.
+constexpr int maximumIterations = 1000000;
 
 bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
 {

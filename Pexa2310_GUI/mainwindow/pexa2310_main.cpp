@@ -6,6 +6,7 @@
 #include "aboutdialog.h"
 #include "amplificationdialog.h"
 #include "analogspeedmeasurement.h"
+#include "commandfailurerelay.h"
 #include "comport_dialog.h"
 #include "correctiondialog.h"
 #include "detectionconfiguration.h"
@@ -80,6 +81,7 @@ Pexa2310_main::Pexa2310_main(QWidget *parent)
     // 7., 8. The serial thread with the protocol object in it.
     startThreadAndWait(m_serialThread, QThread::HighPriority);
     m_protocol = new Pexa2310_RS232_Read(m_rs232Ring, &m_serialThread);
+    m_failureRelay = new CommandFailureRelay(m_protocol);   // goes along as a child
     m_protocol->moveToThread(&m_serialThread);
 
     // 9., 10.
@@ -105,6 +107,7 @@ Pexa2310_main::Pexa2310_main(QWidget *parent)
     // 16., 17.
     createDialogs();
     m_bootModeTimer.setInterval(BootModeTimeoutMs);
+    m_bootModeTimer.setTimerType(Qt::PreciseTimer);   // a coarse one may fire 5 % early
     connectTimerFirmwareChannelsAndErrorLog();
 
     // 18., 19.

@@ -25,6 +25,7 @@
 
 class AboutDialog;
 class COMPort_Dialog;
+class CommandFailureRelay;
 class CorrectionDialog;
 class DetectionConfiguration;
 class FirmwareUpdate;
@@ -156,6 +157,9 @@ private:
     void startLiveView();
     void stopLiveView();
     void toggleLiveView();
+    // A failed command once the serial thread has done with it (see
+    // CommandFailureRelay): ends a live view whose poll loop it stopped.
+    void commandFailureSettled(const QByteArray &command);
     // Output-view list operation: 0 every view, n the n-th (when there is one).
     void setOutputLedsActive(int outputNumber, bool active);
     void deleteOutputViews();
@@ -212,6 +216,7 @@ private:
     Pexa2310_errorLog *m_errorLog = nullptr;
     Pexa2310_Thread_Processing *m_processing = nullptr;
     Pexa2310_RS232_Read *m_protocol = nullptr;
+    CommandFailureRelay *m_failureRelay = nullptr;   // a child of m_protocol
     QThread m_serialThread;
     QTimer m_bootModeTimer;
     bool m_synchronised = false;

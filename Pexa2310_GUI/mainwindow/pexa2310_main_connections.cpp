@@ -5,6 +5,7 @@
 
 #include "aboutdialog.h"
 #include "amplificationdialog.h"
+#include "commandfailurerelay.h"
 #include "comport_dialog.h"
 #include "correctiondialog.h"
 #include "detectionconfiguration.h"
@@ -58,6 +59,7 @@ void Pexa2310_main::connectObjects()
             qOverload<QString, BaudRateType, ushort>(&Protocol::slotComPortInit));
     connect(m_comPortDialog, &COMPort_Dialog::signalComPortChangeBaudRate, p, &Protocol::slotChangeBaudRate);
     connect(p, &Protocol::signalCommandFailed, this, &Main::slotCommandFailed);
+    connect(m_failureRelay, &CommandFailureRelay::signalCommandFailureSettled, this, &Main::commandFailureSettled);
     connect(p, &Protocol::signalComPortConnected, this, &Main::slotComPortConnected);
     connect(p, &Protocol::signalComPortConnected, m_comPortDialog, &COMPort_Dialog::slotComPortConnected);
 

@@ -346,7 +346,7 @@ void Pexa2310_main::createFirmwareWindow()
 {
     if (m_firmwareWindow)
         return;
-    m_firmwareWindow = new FirmwareUpdate(nullptr);
+    m_firmwareWindow = new FirmwareUpdate(m_portEnumerator);
     connect(m_protocol, &Protocol::signalComPortConnected, m_firmwareWindow, &FirmwareUpdate::slotComPortConnected);
 }
 

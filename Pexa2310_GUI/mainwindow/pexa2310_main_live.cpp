@@ -13,6 +13,7 @@
 #include "pexaoutputconfiguration.h"
 #include "qringbuffer.h"
 #include "rawsignalconfiguration.h"
+#include "recordaccess.h"
 #include "ui_pexa2310_main.h"
 
 namespace {
@@ -245,8 +246,8 @@ void Pexa2310_main::showTargetList(int outputNumber, bool measured, bool playbac
 
 void Pexa2310_main::showOutput1Targets()
 {
-    const uint32_t count = m_currentRecord.nrOfOutputTargets[0];
-    tp_target_list_t *targets = m_currentRecord.outputTargetList[0];
+    const uint32_t count = viewkit::nrOfOutputTargets(m_currentRecord, 1);
+    tp_target_list_t *targets = viewkit::outputTargetList(m_currentRecord, 1);
     m_speedGauge->setNewSpeedValue(count, targets);
     m_fillLevel->setFillLevel(count, targets);
     m_distanceTab->addTargetList(count, targets);
@@ -257,8 +258,8 @@ void Pexa2310_main::showRawSignal()
     m_rawSignalView->addDataFirstPlot(m_currentRecord);
     plotOutputs(0);
     m_detectionView->addDataDetection(1, m_currentRecord);
-    const uint32_t count = m_currentRecord.nrOfOutputTargets[0];
-    tp_target_list_t *targets = m_currentRecord.outputTargetList[0];
+    const uint32_t count = viewkit::nrOfOutputTargets(m_currentRecord, 1);
+    tp_target_list_t *targets = viewkit::outputTargetList(m_currentRecord, 1);
     m_speedGauge->setNewSpeedValue(count, targets);
     m_fillLevel->setFillLevel(count, targets);
 }

@@ -12,6 +12,7 @@
 #include "ui_pexa2310_main.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void Pexa2310_main::on_pushButton_record_clicked()
 {
@@ -37,8 +38,9 @@ void Pexa2310_main::on_pushButton_stop_clicked()
 
 void Pexa2310_main::slotRecordingAborted()
 {
-    // The log could not be created: nothing is being recorded, so the
-    // buttons must not go on saying so, and the user learns why.
+    // The log could not be created, or a write of the recording failed:
+    // nothing is being recorded, so the buttons must not go on saying so,
+    // and the user learns why.
     ui->actionRecording->setChecked(false);
     m_recording = false;
     ui->pushButton_stop->setEnabled(false);
@@ -49,10 +51,17 @@ void Pexa2310_main::slotRecordingAborted()
     message.title = windowTitle();
     message.text = QStringLiteral("Recording aborted");
     const QString folder = QDir::tempPath();   // empty when the folder does not exist
-    message.informativeText = folder.isEmpty()
-        ? QStringLiteral("There is no temporary folder to record into.")
-        : QStringLiteral("The recording file cannot be created in the temporary folder %1.")
-              .arg(QDir::toNativeSeparators(folder));
+    const Pexa2310_Thread_Processing::RecordingAbort abort = m_processing->recordingAbort();
+    if (!abort.reason.isEmpty())
+        message.informativeText = QStringLiteral("Writing the recording into the temporary folder %1 failed: %2.\n"
+                                                 "What was recorded until then stays in %3.")
+                                      .arg(QDir::toNativeSeparators(QFileInfo(abort.log).absolutePath()),
+                                           abort.reason, QDir::toNativeSeparators(abort.log));
+    else
+        message.informativeText = folder.isEmpty()
+            ? QStringLiteral("There is no temporary folder to record into.")
+            : QStringLiteral("The recording file cannot be created in the temporary folder %1.")
+                  .arg(QDir::toNativeSeparators(folder));
     DialogSeam::message(this, message);
 }
 

@@ -5,7 +5,9 @@
 #include "pexa2310_main.h"
 
 #include "comport_dialog.h"
+#include "dialogseam.h"
 #include "guisettings.h"
+#include "guiversion.h"
 #include "mainwindowlogging.h"
 #include "pexa2310_errorlog.h"
 #include "pexa2310_rs232_read.h"
@@ -100,6 +102,27 @@ void Pexa2310_main::on_startLiveStreamingPushButton_clicked()
 void Pexa2310_main::slotCommandFailed(QByteArray command)
 {
     qCDebug(lcMainWindow) << "Command failed:" << command.toHex();
+}
+
+// The same failure once the serial thread has done with it: a link it gave up
+// has been reported by then (and has stopped the live view, with "Connection
+// Failure"). A poll request of the live view that failed while the link
+// stays ended its loop: a live view left running would show streaming while
+// nothing polls.
+void Pexa2310_main::commandFailureSettled(const QByteArray &command)
+{
+    if (!m_liveView || !m_connected || !Pexa2310_RS232_Read::isPollRequestOf(command, m_streamingState))
+        return;
+    const QString view = currentTabText();
+    stopLiveView();
+    DialogMessage box;
+    box.icon = QMessageBox::Warning;
+    box.title = pexaGuiTitle();
+    box.text = QStringLiteral("Live view stopped");
+    box.informativeText = QStringLiteral("The sensor stopped answering the live data of \"%1\".\n"
+                                         "The connection stays open: start the live view again, "
+                                         "or reconnect.").arg(view);
+    DialogSeam::message(this, box);
 }
 
 void Pexa2310_main::slotSynchronisationGuiHw(bool synchronised)

@@ -3,11 +3,9 @@
 // changed, no link, no tab) and names what its setup does.
 #include "productprofile.h"
 
-#include <cmath>
+#include "firmwareversion.h"
 
 namespace {
-
-constexpr float VersionTolerance = 1.1920929e-7f;
 
 constexpr ProductProfile blank(ProductSetup setup)
 {
@@ -409,6 +407,5 @@ bool firmwareHasChannels5to8(const T_VERSIONINFO &firmware)
 
 bool firmwareAbove1008(const T_VERSIONINFO &firmware)
 {
-    const float version = float(firmware.major) + float(firmware.minor) * std::pow(10.0f, -float(firmware.fixpoint));
-    return version - 1.008f > VersionTolerance;
+    return viewkit::firmwareNewerThan1008(firmware);
 }

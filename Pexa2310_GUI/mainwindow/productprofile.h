@@ -197,7 +197,7 @@ const ProductProfile *productProfileOf(int productCode);
 // Firmware rules: the version as major, minor and number of decimals.
 // Channels 5 to 8 exist from 1.310 on.
 bool firmwareHasChannels5to8(const T_VERSIONINFO &firmware);
-// major + minor x 10^-decimals in single precision above 1.008.
+// The view kit's "newer than 1.008" (firmwareversion.h).
 bool firmwareAbove1008(const T_VERSIONINFO &firmware);
 
 #endif // PRODUCTPROFILE_H

@@ -3,6 +3,7 @@
 
 #include "pexa2310_main.h"
 #include "pllconfiguration.h"
+#include "systemserialportenumerator.h"
 
 #include <QApplication>
 
@@ -14,7 +15,8 @@ bool pexaPllRequested(const QStringList &arguments)
 int pexaRun(const QStringList &arguments)
 {
     if (pexaPllRequested(arguments)) {
-        pllConfiguration pll;
+        SystemSerialPortEnumerator ports;   // outlives the window's port dialog
+        pllConfiguration pll(nullptr, &ports);
         pll.show();
         return QApplication::exec();
     }

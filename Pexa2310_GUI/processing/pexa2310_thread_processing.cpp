@@ -16,7 +16,7 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcProcessing, "pexa.processing")
+Q_LOGGING_CATEGORY(lcProcessing, "pexa.processing", QtInfoMsg)
 
 namespace {
 
@@ -155,11 +155,14 @@ void Pexa2310_Thread_Processing::setRecordingActive(bool active)
                 return;
             m_recorder->createRecordFiles(QString::number(m_productCode.load()));
             aborted = !m_recorder->isOpen();
-            if (!aborted) {
+            if (aborted) {
+                m_recordingAbort = RecordingAbort();
+            } else {
                 m_recorder->writeStringElement(QStringLiteral("Channel"), QStringLiteral("ActiveChannel"),
                                                QString::number(m_channel.load()));
                 m_recorder->writeStringElement(QStringLiteral("ThresholdAlpha"), QStringLiteral("ActiveThresholdAlpha"),
                                                QString::number(double(alpha_dB), 'g', 6));
+                aborted = endFailedRecording();
             }
         }
         if (aborted)
@@ -175,8 +178,38 @@ void Pexa2310_Thread_Processing::setRecordingActive(bool active)
         if (!m_recorder)
             return;
         files = m_recorder->closeRecording();
+        if (files.valid && !files.failure.isEmpty())
+            noteAbort(files.failure, files.log);   // the last flush or the close failed: nothing is offered as saved
+    }
+    if (files.valid && !files.failure.isEmpty()) {
+        emit signalRecordingAborted();
+        return;
     }
     Pexa2310_recording::placeRecording(files, QString(), nullptr);
+}
+
+Pexa2310_Thread_Processing::RecordingAbort Pexa2310_Thread_Processing::recordingAbort()
+{
+    std::lock_guard<std::mutex> locker(m_recordingLock);
+    return m_recordingAbort;
+}
+
+// Recording lock held. The first failed write ends the recording: what was
+// written is closed as far as it can be and stays in the temporary folder.
+bool Pexa2310_Thread_Processing::endFailedRecording()
+{
+    if (!m_recorder->isOpen() || m_recorder->writeFailure().isEmpty())
+        return false;
+    const Pexa2310_recording::RecordingFiles files = m_recorder->closeRecording();
+    noteAbort(files.failure, files.log);
+    return true;
+}
+
+// Recording lock held.
+void Pexa2310_Thread_Processing::noteAbort(const QString &reason, const QString &log)
+{
+    m_recordingAbort = RecordingAbort{reason, log};
+    qCWarning(lcProcessing).noquote() << "recording aborted:" << reason << "; what was written stays in" << log;
 }
 
 bool Pexa2310_Thread_Processing::setRawDataBroadcast(bool enable, int port)
@@ -441,11 +474,23 @@ void Pexa2310_Thread_Processing::putPlotRecord(const char *failureMessage)
 
 void Pexa2310_Thread_Processing::recordFrame(quint32 type, const void *data, int length)
 {
-    std::lock_guard<std::mutex> locker(m_recordingLock);
-    if (!m_recorder || !m_recorder->isOpen())
-        return;
-    if (currentState() == Pexa2310_STREAMING_PLAYBACK)   // the state lock, inside the recording lock
-        return;
+    bool aborted = false;
+    {
+        std::lock_guard<std::mutex> locker(m_recordingLock);
+        if (!m_recorder || !m_recorder->isOpen())
+            return;
+        if (currentState() == Pexa2310_STREAMING_PLAYBACK)   // the state lock, inside the recording lock
+            return;
+        writeRecordFrame(type, data, length);
+        aborted = endFailedRecording();
+    }
+    if (aborted)
+        emit signalRecordingAborted();
+}
+
+// Recording lock held, recorder open.
+void Pexa2310_Thread_Processing::writeRecordFrame(quint32 type, const void *data, int length)
+{
     const char *bytes = static_cast<const char *>(data);
     const bool second = isSecondBufferProduct();
     switch (type) {

@@ -55,8 +55,17 @@ public:
     // run() returns at its next wait on the RS232 ring.
     void stop();
     // true: starts a recording (signalRecordingAborted when the log cannot be
-    // created); false: ends it and asks for its name, outside the lock.
+    // created); false: ends it and asks for its name, outside the lock. The
+    // first write of the recording that fails ends it as well, aborted.
     void setRecordingActive(bool active);
+    // Why the last aborted recording ended: no reason when its log could not
+    // be created; else the first write (or the close) that failed, and the
+    // log that stays in the temporary folder with what was written. Any thread.
+    struct RecordingAbort {
+        QString reason;
+        QString log;
+    };
+    RecordingAbort recordingAbort();
     // The port is taken only when enable is true and port is 0..65535; a
     // port above 65535 is refused and nothing changes. False when refused.
     bool setRawDataBroadcast(bool enable, int port);
@@ -184,6 +193,9 @@ private:
     void putPlotRecord(const char *failureMessage);
 
     void recordFrame(quint32 type, const void *data, int length);
+    void writeRecordFrame(quint32 type, const void *data, int length);
+    bool endFailedRecording();
+    void noteAbort(const QString &reason, const QString &log);
     void broadcastRawFrame(const streamingRawIQ_t *record);
     void processRawSignal(const streamingRawIQ_t *record);
     void processRawSignalKind02(const streamingRawIQ_t *record);
@@ -246,6 +258,7 @@ private:
     // --- recorder (recording lock) ---------------------------------------------
     std::mutex m_recordingLock;
     Pexa2310_recording *m_recorder = nullptr;
+    RecordingAbort m_recordingAbort;
 
     std::atomic<int> m_productCode{-1};
     int m_recordProduct = -1;   // run() only: the product code of the record in hand

@@ -269,6 +269,12 @@ void Pexa2310_Thread_Processing::slotSetThresholdAlpha_factor(float32_t noiseAlp
 
 void Pexa2310_Thread_Processing::slotSetThresholdAlpha_dB(float32_t noiseAlpha)
 {
+    // From the views, the sensor or a recording's header: a value that is no
+    // number of dB (NaN, infinity) would turn every threshold into NaN.
+    if (!std::isfinite(noiseAlpha)) {
+        qCWarning(lcProcessing) << "threshold alpha" << noiseAlpha << "dB refused; it stays as it was";
+        return;
+    }
     std::lock_guard<std::mutex> locker(m_parameterLock);
     m_thresholdAlpha_dB = noiseAlpha;   // for the recording header
     m_settings.alpha = powerFactor(noiseAlpha);

@@ -58,6 +58,7 @@ Pexa2310_playBack::Pexa2310_playBack(QThread *thread, qRingBuffer *rs232Ring)
     // Queued delivery of the header signals needs float32_t and the product type by name.
     registerLinkMetaTypes();
 
+    m_timer->setTimerType(Qt::PreciseTimer);   // the cycle time as set, not within 5 %
     connect(m_timer, &QTimer::timeout, this, &Pexa2310_playBack::slotPlaybackTimer);
     qCDebug(lcRecording) << "playBack Constructor Thread ID" << QThread::currentThreadId();
     if (thread) {

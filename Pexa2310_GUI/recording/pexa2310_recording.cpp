@@ -2,6 +2,7 @@
 // and frame writers. The CSV appenders are in pexa2310_recording_csv.cpp.
 #include "pexa2310_recording.h"
 
+#include "filemove.h"
 #include "recorderprompts.h"
 #include "recordinglog.h"
 
@@ -9,15 +10,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcRecording, "pexa.recording")
+Q_LOGGING_CATEGORY(lcRecording, "pexa.recording", QtInfoMsg)
 
 namespace {
 
 const char *const csvSuffixes[4] = {"_Raw.csv", "_Detection.csv", "_TargetList.csv", "_RangeList.csv"};
 const QString recordToFile = QStringLiteral("Record to file");
+// Free space below which a write that failed without a reason met a full disk.
+constexpr qint64 fullDiskBytes = 256 * 1024;
 
 // Date and time texts in the C locale, whatever the system's.
 QString now(const char *format)
@@ -44,21 +48,13 @@ QString temporaryLogName()
     }
 }
 
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 // Never overwrites: a file of the new name keeps its name and place.
 bool moveFile(const QString &from, const QString &to)
 {
-    if (sameFile(from, to))
+    QString reason;
+    if (moveFileChecked(from, to, &reason))
         return true;
-    QFile file(from);
-    if (file.rename(to))
-        return true;
-    qCWarning(lcRecording) << "cannot move" << from << "to" << to << ":" << file.errorString();
+    qCWarning(lcRecording).noquote() << "cannot move" << from << "to" << to << ":" << reason;
     return false;
 }
 
@@ -70,6 +66,19 @@ void reportLeftBehind(QObject *context, const QStringList &files)
     if (RecorderPrompts *prompts = RecorderPrompts::installed()) {
         prompts->critical(context, recordToFile, QStringLiteral("The recording could not be moved completely."),
                           QStringLiteral("These files are still here:\n") + shown.join(QLatin1Char('\n')));
+    }
+}
+
+// A cancelled save: nothing is deleted, and the user learns where it stays.
+void reportKept(QObject *context, const QStringList &files)
+{
+    QStringList shown;
+    for (const QString &f : files)
+        shown << QDir::toNativeSeparators(f);
+    qCInfo(lcRecording).noquote() << "recording kept in" << shown.join(QStringLiteral(", "));
+    if (RecorderPrompts *prompts = RecorderPrompts::installed()) {
+        prompts->information(context, recordToFile, QStringLiteral("The recording stays in the temporary folder."),
+                             shown.join(QLatin1Char('\n')));
     }
 }
 
@@ -85,6 +94,20 @@ QString askSaveFileName(QObject *context, const QString &caption, const QString 
 }
 
 } // namespace
+
+QString Pexa2310_recording::failureText(const QFileDevice &file)
+{
+    if (file.error() != QFileDevice::NoError) {
+        const QString text = file.errorString();
+        if (!text.isEmpty() && text != QLatin1String("Unknown error"))
+            return text;
+    }
+    // A write that a full disk cuts short is reported without its reason.
+    const QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
+    if (storage.isValid() && storage.bytesAvailable() < fullDiskBytes)
+        return QStringLiteral("No space left on device");
+    return QStringLiteral("not everything could be written");
+}
 
 Pexa2310_recording::Pexa2310_recording()
     : QObject(nullptr), m_processingOwned(true)
@@ -119,14 +142,19 @@ Pexa2310_recording::Pexa2310_recording(QObject *parent, QString mode, QString pr
         return;
     }
     m_fileName = name;
-    m_file.setFileName(name);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+    m_caption = caption;
+    // Written beside its name and put in its place only when complete, so
+    // that a failed save leaves an earlier file of that name as it was.
+    m_saveFile.reset(new QSaveFile(name));
+    if (!m_saveFile->open(QIODevice::WriteOnly | QIODevice::Text)) {
         // Reported, and the flag stays false: the callers' sections would be lost.
-        qCWarning(lcRecording) << "cannot create" << name << ":" << m_file.errorString();
+        const QString reason = m_saveFile->errorString();
+        m_saveFile.reset();
+        qCWarning(lcRecording) << "cannot create" << name << ":" << reason;
         if (RecorderPrompts *prompts = RecorderPrompts::installed())
             prompts->critical(this, caption, QStringLiteral("writing aborted"),
                               QStringLiteral("The file %1 cannot be created: %2")
-                                  .arg(QDir::toNativeSeparators(name), m_file.errorString()));
+                                  .arg(QDir::toNativeSeparators(name), reason));
         return;
     }
     m_open = startDocument(root, true, productCode);
@@ -142,9 +170,18 @@ Pexa2310_recording::~Pexa2310_recording()
         }
         return;
     }
-    if (!m_file.isOpen())
+    if (!m_saveFile)
         return;
     endDocument();
+    if (!m_writeFailure.isEmpty()) {
+        qCWarning(lcRecording).noquote() << "cannot write" << m_fileName << ":" << m_writeFailure;
+        if (RecorderPrompts *prompts = RecorderPrompts::installed())
+            prompts->critical(parent(), m_caption, QStringLiteral("writing aborted"),
+                              QStringLiteral("The file %1 could not be written completely: %2\n"
+                                             "A file of that name that was there before is unchanged.")
+                                  .arg(QDir::toNativeSeparators(m_fileName), m_writeFailure));
+        return;
+    }
     if (m_fileChosen)
         return;
     const QString chosen = askSaveFileName(parent(), recordToFile, QFileInfo(m_fileName).fileName(), QString(),
@@ -177,27 +214,65 @@ bool Pexa2310_recording::fileExists(QString path)
     return info.exists() && info.isFile();
 }
 
+QFileDevice *Pexa2310_recording::document()
+{
+    if (m_saveFile)
+        return m_saveFile.get();
+    return &m_file;
+}
+
+void Pexa2310_recording::noteFailure(const QFileDevice &file)
+{
+    if (m_writeFailure.isEmpty())
+        m_writeFailure = failureText(file);
+}
+
+// After every write: the writer sees a write cut short, the file a buffer
+// it could not flush.
+void Pexa2310_recording::checkDocument()
+{
+    QFileDevice *file = document();
+    if (m_writeFailure.isEmpty() && (m_writer->hasError() || file->error() != QFileDevice::NoError))
+        noteFailure(*file);
+}
+
 bool Pexa2310_recording::startDocument(const QString &root, bool withVersion, const QString &productCode)
 {
-    m_writer.setDevice(&m_file);
-    m_writer.setAutoFormatting(true);
-    m_writer.setAutoFormattingIndent(4);
-    m_writer.writeStartDocument();
-    m_writer.writeStartElement(root);
-    m_writer.writeAttribute(QStringLiteral("date"), now("yyyy_MM_dd_hh:mm:ss"));
+    m_writeFailure.clear();
+    m_writer.reset(new QXmlStreamWriter(document()));
+    m_writer->setAutoFormatting(true);
+    m_writer->setAutoFormattingIndent(4);
+    m_writer->writeStartDocument();
+    m_writer->writeStartElement(root);
+    m_writer->writeAttribute(QStringLiteral("date"), now("yyyy_MM_dd_hh:mm:ss"));
     if (withVersion)
-        m_writer.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+        m_writer->writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
     writeStringElement(QStringLiteral("ProductInformation"), QStringLiteral("ProductCode"), productCode);
     return true;
 }
 
+// Closes what was written as far as it can be; a failure of the last flush
+// or of the close counts like one of a write.
 void Pexa2310_recording::endDocument()
 {
-    if (m_writer.device()) {
-        m_writer.writeEndDocument();   // closes the root and any section left open
-        m_writer.setDevice(nullptr);
+    if (m_writer->device()) {
+        if (m_writeFailure.isEmpty()) {
+            m_writer->writeEndDocument();   // closes the root and any section left open
+            checkDocument();
+        }
+        m_writer->setDevice(nullptr);
     }
-    m_file.close();
+    if (m_saveFile) {
+        if (m_writeFailure.isEmpty() && !m_saveFile->commit())
+            noteFailure(*m_saveFile);
+        m_saveFile.reset();   // uncommitted: its temporary file goes, the name keeps what it had
+    } else if (m_file.isOpen()) {
+        if (!m_file.flush() && m_writeFailure.isEmpty())
+            noteFailure(m_file);
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError && m_writeFailure.isEmpty())
+            noteFailure(m_file);
+    }
     m_open = false;
 }
 
@@ -237,6 +312,7 @@ Pexa2310_recording::RecordingFiles Pexa2310_recording::closeRecording()
         files.log = m_fileName;
         for (const QString &csv : m_csvNames)
             files.csvFiles << csv;
+        files.failure = m_writeFailure;
     }
     m_open = false;
     return files;
@@ -249,7 +325,7 @@ void Pexa2310_recording::finishRecording(QString target)
 
 bool Pexa2310_recording::placeRecording(const RecordingFiles &files, const QString &target, QObject *context)
 {
-    if (!files.valid)
+    if (!files.valid || !files.failure.isEmpty())
         return false;
     if (!target.isEmpty()) {
         // An explicit target moves the log only; the CSV files stay in place.
@@ -266,7 +342,7 @@ bool Pexa2310_recording::placeRecording(const RecordingFiles &files, const QStri
         if (fileExists(csv))
             existingCsv << csv;
     if (chosen.isEmpty()) {
-        qCInfo(lcRecording) << "recording kept in" << files.log;
+        reportKept(context, QStringList{files.log} + existingCsv);
         return false;
     }
 
@@ -292,12 +368,13 @@ bool Pexa2310_recording::placeRecording(const RecordingFiles &files, const QStri
 void Pexa2310_recording::writeIntElement(QString element, QString attribute, int value, QString attribute2,
                                          QString value2)
 {
-    if (!m_writer.device())
+    if (!writing())
         return;
-    m_writer.writeEmptyElement(element);
-    m_writer.writeAttribute(attribute, QString::number(value));
+    m_writer->writeEmptyElement(element);
+    m_writer->writeAttribute(attribute, QString::number(value));
     if (!attribute2.isEmpty())
-        m_writer.writeAttribute(attribute2, value2);
+        m_writer->writeAttribute(attribute2, value2);
+    checkDocument();
 }
 
 void Pexa2310_recording::writeIntDoubleElement(QString element, QString attribute, int value, QString attribute2,
@@ -323,24 +400,26 @@ void Pexa2310_recording::writeUCharElement(QString element, QString attribute, u
 
 void Pexa2310_recording::writeStringElement(QString element, QString attribute, QString value)
 {
-    if (!m_writer.device())
+    if (!writing())
         return;
-    m_writer.writeEmptyElement(element);
-    m_writer.writeAttribute(attribute, value);
+    m_writer->writeEmptyElement(element);
+    m_writer->writeAttribute(attribute, value);
+    checkDocument();
 }
 
 // --- frame writers ---------------------------------------------------------
 
 void Pexa2310_recording::writeFrame(const QString &element, const char *data, int length, const QString &id)
 {
-    if (!m_writer.device() || !data || length < 0)
+    if (!writing() || !data || length < 0)
         return;
-    m_writer.writeStartElement(element);
-    m_writer.writeAttribute(QStringLiteral("time"), now("hh:mm:ss:zzz"));
+    m_writer->writeStartElement(element);
+    m_writer->writeAttribute(QStringLiteral("time"), now("hh:mm:ss:zzz"));
     if (!id.isNull())
-        m_writer.writeAttribute(QStringLiteral("id"), id);
-    m_writer.writeCDATA(QString::fromLatin1(QByteArray::fromRawData(data, length).toBase64()));
-    m_writer.writeEndElement();
+        m_writer->writeAttribute(QStringLiteral("id"), id);
+    m_writer->writeCDATA(QString::fromLatin1(QByteArray::fromRawData(data, length).toBase64()));
+    m_writer->writeEndElement();
+    checkDocument();
 }
 
 void Pexa2310_recording::writeRawData(const char *data, int length)

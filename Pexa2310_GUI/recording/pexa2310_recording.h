@@ -10,9 +10,12 @@
 
 #include <QFile>
 #include <QObject>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamWriter>
+
+#include <memory>
 
 class Pexa2310_recording : public QObject
 {
@@ -24,6 +27,7 @@ public:
         bool valid = false;      // a recording was open and has been closed
         QString log;             // the log file
         QStringList csvFiles;    // the four CSV names, existing or not
+        QString failure;         // why it is incomplete (the first write or close that failed); empty when whole
     };
 
     // Recording mode: closed, owned by the processing thread, no names yet.
@@ -39,7 +43,7 @@ public:
     QString targetListCsvFileName() const { return m_csvNames[2]; }
     QString rangeListCsvFileName() const { return m_csvNames[3]; }
     // The writer of the document, for sections that nest their own elements.
-    QXmlStreamWriter &xmlWriter() { return m_writer; }
+    QXmlStreamWriter &xmlWriter() { return *m_writer; }
 
     // --- recording mode -------------------------------------------------
     // Starts a recording in the temporary folder; afterwards isOpen() tells
@@ -48,12 +52,15 @@ public:
     // Ends the recording; an empty target asks the user for the name. Runs the
     // dialog itself: callers holding a lock use closeRecording/placeRecording.
     void finishRecording(QString target);
-    // Ends the document and closes the log; nothing is moved yet.
+    // Ends the document and closes the log; nothing is moved yet. A recording
+    // whose failure is set stays where it is, as far as it was written.
     RecordingFiles closeRecording();
     // Moves a closed recording: to target (the log only), or, with an empty
     // target, to the name chosen in the "Record to file" dialog (the log and
-    // every existing CSV file). Any file left behind is reported to the user.
-    // Returns false when something stayed behind or the user cancelled.
+    // every existing CSV file). Any file left behind is reported to the user,
+    // and so is a cancelled choice, with the files that stay where they are.
+    // Returns false when something stayed behind, the user cancelled, or the
+    // recording failed (nothing is asked or moved then).
     static bool placeRecording(const RecordingFiles &files, const QString &target,
                                QObject *context = nullptr);
 
@@ -61,6 +68,11 @@ public:
     // replaced by suffix.
     static QString csvFileNameFor(const QString &logName, const QString &suffix);
     static bool fileExists(QString path);
+
+    // The first write of the log or a CSV file (or of a parameter file) that
+    // failed, such as "No space left on device"; empty while all went well.
+    // Once set, the recorder writes nothing more into this document.
+    QString writeFailure() const { return m_writeFailure; }
 
     // --- element writers: one empty element each ------------------------
     void writeIntElement(QString element, QString attribute, int value, QString attribute2, QString value2);
@@ -104,15 +116,26 @@ private:
     bool startDocument(const QString &root, bool withVersion, const QString &productCode);
     void endDocument();
     void writeFrame(const QString &element, const char *data, int length, const QString &id = QString());
-    void appendCsv(int which, const QString &header, const QString &row);
+    template <typename Header>
+    void appendCsvRow(int which, Header header, const QString &row);
+    QFileDevice *document();
+    bool writing() const { return m_writer->device() && m_writeFailure.isEmpty(); }
+    void checkDocument();
+    void noteFailure(const QFileDevice &file);
+    // Why a write into file failed, in words for the user.
+    static QString failureText(const QFileDevice &file);
 
-    QFile m_file;
-    QXmlStreamWriter m_writer;
+    QFile m_file;                          // the log of a recording
+    std::unique_ptr<QSaveFile> m_saveFile; // a parameter file: replaces its name only when complete
+    // One per document: a writer keeps the write error of its last document.
+    std::unique_ptr<QXmlStreamWriter> m_writer = std::make_unique<QXmlStreamWriter>();
     bool m_open = false;
     bool m_fileChosen = false;
     bool m_processingOwned = false;
     QString m_fileName;
     QString m_csvNames[4];   // raw, detection, target list, range list
+    QString m_caption;       // parameter-file mode: the title of its dialog and boxes
+    QString m_writeFailure;
 };
 
 #endif // PEXA2310_RECORDING_H

@@ -1,7 +1,10 @@
 // The four CSV side files of a recording: semicolon-separated rows for
 // spreadsheets, UTF-8, numbers in the C locale. Each appender opens, writes,
-// flushes and closes its file, so the file is complete after every row.
+// flushes and closes its file, so the file is complete after every row; a
+// row that cannot be written whole fails the recording like the log would.
 #include "pexa2310_recording.h"
+
+#include "recordinglog.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -27,17 +30,26 @@ inline void field(QString &row, double value)
 } // namespace
 
 template <typename Header>
-static void appendRow(const QString &name, Header header, const QString &row)
+void Pexa2310_recording::appendCsvRow(int which, Header header, const QString &row)
 {
-    if (name.isEmpty())
+    const QString &name = m_csvNames[which];
+    if (name.isEmpty() || !m_writeFailure.isEmpty())
         return;
-    const bool isNew = !Pexa2310_recording::fileExists(name);
-    QFile file(name);   // closed (and so flushed) when it goes out of scope
-    if (!file.open(QIODevice::Append | QIODevice::Text))
+    const bool isNew = !fileExists(name);
+    QFile file(name);
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        // Gets nothing; the recording goes on.
+        qCWarning(lcRecording) << "cannot open" << name << ":" << file.errorString();
         return;
-    if (isNew)
-        file.write(header().toUtf8());
-    file.write(row.toUtf8());
+    }
+    const QByteArray bytes = isNew ? header().toUtf8() + row.toUtf8() : row.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        noteFailure(file);
+        return;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        noteFailure(file);
 }
 
 void Pexa2310_recording::writeRawIqCsv(const streamingRawIQ_t *recordA, const streamingRawIQ_t *recordB,
@@ -71,7 +83,7 @@ void Pexa2310_recording::writeRawIqCsv(const streamingRawIQ_t *recordA, const st
             field(row, double(record->channel[k][i].i));
     }
     row += QLatin1Char('\n');
-    appendRow(m_csvNames[RawCsv], header, row);
+    appendCsvRow(RawCsv, header, row);
 }
 
 void Pexa2310_recording::writeDetectionCsv(const streamingDetection_t *recordA, const streamingDetection_t *recordB,
@@ -95,7 +107,7 @@ void Pexa2310_recording::writeDetectionCsv(const streamingDetection_t *recordA, 
         row += QLatin1Char(';');
     }
     row += QLatin1Char('\n');
-    appendRow(m_csvNames[DetectionCsv], header, row);
+    appendCsvRow(DetectionCsv, header, row);
 }
 
 void Pexa2310_recording::writeTargetListCsv(const streamingTargetList_t *record, int outputNumber)
@@ -127,7 +139,7 @@ void Pexa2310_recording::writeTargetListCsv(const streamingTargetList_t *record,
         }
     }
     row += QLatin1Char('\n');
-    appendRow(m_csvNames[TargetListCsv], header, row);
+    appendCsvRow(TargetListCsv, header, row);
 }
 
 void Pexa2310_recording::writeRangeCsv(const streamingRangeList_t *record)
@@ -138,5 +150,5 @@ void Pexa2310_recording::writeRangeCsv(const streamingRangeList_t *record)
     // values[2] is the range in mm (record offset 12), values[4] the temperature (offset 20).
     const QString row = rowStart() + QString::number(double(record->values[2]), 'f', 2) + QLatin1Char(';')
         + QString::number(double(record->values[4]), 'f', 0) + QStringLiteral(";\n");
-    appendRow(m_csvNames[RangeListCsv], header, row);
+    appendCsvRow(RangeListCsv, header, row);
 }

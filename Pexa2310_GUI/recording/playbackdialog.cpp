@@ -9,8 +9,10 @@
 #include <QFileInfo>
 
 namespace {
-// The engine's signalPlaybackError for "no log open, or not a valid log".
+// The engine's signalPlaybackError for "no log open, or not a valid log",
+// and for "no frame element follows the header" (an empty recording).
 constexpr uint EngineErrorNoLog = 4;
+constexpr uint EngineErrorNoFrame = 5;
 
 void showPlaybackAborted(QWidget *window, const QString &reason)
 {
@@ -82,11 +84,21 @@ void PlayBackDialog::on_pushButtonNextFrame_clicked()
 }
 
 // Error 4 after a file was handed over: the engine could not open it as a
-// recording log. Its other errors (a frame that cannot be played, stepping
-// past either end, no file yet) only stop timed playback; the engine logs them.
+// recording log. Error 5: the log holds no frame to play; timed playback has
+// stopped, so the button offers "play" again. Its other errors (a frame that
+// cannot be played, stepping past either end, no file yet) only stop timed
+// playback; the engine logs them.
 void PlayBackDialog::slotPlaybackError(uint error)
 {
-    if (error != EngineErrorNoLog || !m_fileHandedOver)
+    if (!m_fileHandedOver)
+        return;
+    if (error == EngineErrorNoFrame) {
+        m_playing = false;
+        ui->pushButtonPlayPause->setText(QStringLiteral("play"));
+        showPlaybackAborted(this, QStringLiteral("%1 holds no recorded frames").arg(ui->lineEditFileName->text()));
+        return;
+    }
+    if (error != EngineErrorNoLog)
         return;
     m_fileHandedOver = false;
     const QString shown = ui->lineEditFileName->text();

@@ -1,12 +1,11 @@
 #include "playbackframeindex.h"
 
+#include "boundedxmlreader.h"
 #include "pexa2310_types.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QXmlStreamReader>
 
+#include <new>
 #include <utility>
 
 namespace {
@@ -93,24 +92,28 @@ bool PlaybackFrameIndex::build(const QString &fileName, QString *error)
     QString ignored;
     if (!error)
         error = &ignored;
+    try {
+        if (read(fileName, error))
+            return true;
+    } catch (const std::bad_alloc &) {
+        *error = QStringLiteral("out of memory");
+    }
+    clear();
+    return false;
+}
 
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile()) {
-        *error = QStringLiteral("file missing");
+bool PlaybackFrameIndex::read(const QString &fileName, QString *error)
+{
+    BoundedXmlReader input(maxToken);
+    if (!input.open(fileName, QIODevice::ReadOnly | QIODevice::Text, error))
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
     m_spool.reset(new QTemporaryFile(QDir::tempPath() + QStringLiteral("/pexa-playback-XXXXXX.spool")));
     if (!m_spool->open()) {
         *error = QStringLiteral("cannot create the playback spool: ") + m_spool->errorString();
-        clear();
         return false;
     }
 
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader &reader = input.xml();
     reader.setNamespaceProcessing(true);
     int depth = 0;
     bool sawRoot = false;
@@ -120,7 +123,7 @@ bool PlaybackFrameIndex::build(const QString &fileName, QString *error)
     bool ok = true;
 
     while (ok && !reader.atEnd()) {
-        switch (reader.readNext()) {
+        switch (input.readNext()) {
         case QXmlStreamReader::DTD:
             *error = QStringLiteral("a DOCTYPE is not allowed in a recording");
             ok = false;
@@ -173,7 +176,7 @@ bool PlaybackFrameIndex::build(const QString &fileName, QString *error)
         }
     }
     if (ok && reader.hasError()) {
-        *error = reader.errorString();
+        *error = input.errorString();
         ok = false;
     }
     if (ok && !sawRoot) {
@@ -184,11 +187,7 @@ bool PlaybackFrameIndex::build(const QString &fileName, QString *error)
         *error = m_spool->errorString();
         ok = false;
     }
-    if (!ok) {
-        clear();
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 QByteArray PlaybackFrameIndex::frame(int element) const

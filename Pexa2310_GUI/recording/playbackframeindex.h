@@ -1,8 +1,9 @@
 // Index of a recording log for playback. One streaming pass checks the XML
-// (well-formed, root "Recording", no DOCTYPE or entities), lists the root's
-// child elements in order, keeps the header attributes, and spools each
-// playable frame's decoded record into a temporary file, so that a log of
-// hundreds of megabytes is never held in memory.
+// (well-formed, root "Recording", no DOCTYPE or entities, no token longer
+// than maxToken), lists the root's child elements in order, keeps the header
+// attributes, and spools each playable frame's decoded record into a
+// temporary file, so that a log of hundreds of megabytes is never held in
+// memory.
 #ifndef PLAYBACKFRAMEINDEX_H
 #define PLAYBACKFRAMEINDEX_H
 
@@ -37,7 +38,8 @@ public:
     PlaybackFrameIndex();
     ~PlaybackFrameIndex();
 
-    // Reads the log; false (and an empty index) when it cannot be played at all.
+    // Reads the log; false (and an empty index) when it cannot be played at
+    // all, also when it is no regular file or memory runs out reading it.
     bool build(const QString &fileName, QString *error);
     void clear();
 
@@ -52,6 +54,9 @@ public:
     // Base64 text kept for one frame: the largest record (65552 bytes) is
     // 87404 characters; room is left for line breaks in hand-made logs.
     static constexpr int maxFrameText = 4 * 87404;
+    // Bytes of file one XML token (a text, a CDATA section, a start tag) may
+    // take: a little above the longest frame text kept.
+    static constexpr qint64 maxToken = maxFrameText + 16 * 1024;
 
 private:
     struct Element {
@@ -59,6 +64,7 @@ private:
         qint32 length;   // spooled bytes, -1 none
         qint64 offset;   // in the spool
     };
+    bool read(const QString &fileName, QString *error);
     bool spool(Element &element, const QByteArray &base64, QString *error);
 
     QVector<Element> m_elements;

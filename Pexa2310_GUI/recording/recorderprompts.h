@@ -22,6 +22,9 @@ public:
     // A message box with the critical icon.
     virtual void critical(QObject *context, const QString &title, const QString &text,
                           const QString &informativeText) = 0;
+    // A message box with the information icon.
+    virtual void information(QObject *context, const QString &title, const QString &text,
+                             const QString &informativeText) = 0;
 
     // The prompts in force, nullptr when none is installed.
     static RecorderPrompts *installed();

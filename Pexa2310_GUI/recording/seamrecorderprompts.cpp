@@ -10,15 +10,31 @@ QString SeamRecorderPrompts::saveFileName(QObject *context, const QString &capti
     return DialogSeam::getSaveFileName(qobject_cast<QWidget *>(context), caption, proposed, filter, defaultSuffix);
 }
 
-void SeamRecorderPrompts::critical(QObject *context, const QString &title, const QString &text,
-                                   const QString &informativeText)
+namespace {
+
+void show(QMessageBox::Icon icon, QObject *context, const QString &title, const QString &text,
+          const QString &informativeText)
 {
     DialogMessage message;
-    message.icon = QMessageBox::Critical;
+    message.icon = icon;
     message.title = title;
     message.text = text;
     message.informativeText = informativeText;
     DialogSeam::message(qobject_cast<QWidget *>(context), message, QMessageBox::NoButton);
+}
+
+} // namespace
+
+void SeamRecorderPrompts::critical(QObject *context, const QString &title, const QString &text,
+                                   const QString &informativeText)
+{
+    show(QMessageBox::Critical, context, title, text, informativeText);
+}
+
+void SeamRecorderPrompts::information(QObject *context, const QString &title, const QString &text,
+                                      const QString &informativeText)
+{
+    show(QMessageBox::Information, context, title, text, informativeText);
 }
 
 void SeamRecorderPrompts::install()

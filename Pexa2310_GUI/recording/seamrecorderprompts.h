@@ -13,6 +13,8 @@ public:
                          const QString &filter, const QString &defaultSuffix) override;
     void critical(QObject *context, const QString &title, const QString &text,
                   const QString &informativeText) override;
+    void information(QObject *context, const QString &title, const QString &text,
+                     const QString &informativeText) override;
 
     // Installs one process-wide instance.
     static void install();

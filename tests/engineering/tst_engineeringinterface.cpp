@@ -48,7 +48,6 @@ const MetaMethodRow methods[] = {
     {eng, false, "slotDspTempSensor(quint8,qint16,quint16)"},
     {eng, false, "slotValidate(float,float,float,float,float)"},
     {eng, false, "slotThresholdBetaRead_dB(float32_t)"},
-    {eng, false, "slotModulationTypeChanged(modulation_type_t)"},
     {eng, false, "slotgetTemperature(double)"},
     {eng, false, "slotgetInstallationAngle(double)"},
     {eng, false, "slotReadSensorInit(Pexa2310_parameter_t)"},

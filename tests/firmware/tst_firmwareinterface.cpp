@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "firmwareupdate.h"
+#include "scripteddialogs.h"
 
 class tst_firmwareinterface : public QObject
 {
@@ -19,6 +20,7 @@ private slots:
 
     void showsWhenArmedAndPortClosed()
     {
+        ScriptedDialogs dialogs;   // hiding reminds the user to repower
         FirmwareUpdate window;
         QVERIFY(window.isWindow());
 
@@ -47,16 +49,20 @@ private slots:
         window.hide();
         window.slotComPortConnected(false, false);
         QVERIFY(window.isHidden());
+        QCOMPARE(dialogs.messages.size(), 1);
     }
 
     void firstStageShowsLikewise()
     {
+        ScriptedDialogs dialogs;
         FirmwareUpdate window;
         window.enterFirstStageMode();
         window.enableFirmwareUpdate();
         window.setBaudRate(115200);
         window.slotComPortConnected(false, false);
         QVERIFY(window.isVisible());
+        QVERIFY(window.isFirstStageMode());
+        window.hide();
     }
 };
 

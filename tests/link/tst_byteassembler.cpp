@@ -49,6 +49,9 @@ class tst_byteassembler : public QObject
     Q_OBJECT
 
 private slots:
+    // The length errors are debug lines, off unless turned on.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.protocol.debug=true")); }
+
     void lengthRules_data()
     {
         QTest::addColumn<QByteArray>("stream");

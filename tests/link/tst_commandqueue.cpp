@@ -66,6 +66,9 @@ class tst_commandqueue : public QObject
     ManualLinkClock &clock() { return *clockOwner; }
 
 private slots:
+    // "Command Timeout:" and the other queue lines are debug lines.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.protocol.debug=true")); }
+
     void init()
     {
         host = RecordingHost();

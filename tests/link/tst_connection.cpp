@@ -15,6 +15,7 @@
 #include "simsensor.h"
 
 #include <cstring>
+#include <mutex>
 
 using Access = Pexa2310_RS232_ReadTestAccess;
 
@@ -151,10 +152,69 @@ class tst_connection : public QObject
 
     void checkBlock(const QByteArray &b, const SimProfile &profile, quint16 product, qint32 type);
 
-private slots:
-    void initTestCase() { registerLinkMetaTypes(); }
+    // Connection reports with their time since the clock was started, both
+    // taken in the serial thread, so the test thread's own delays do not count.
+    struct TimedReport {
+        bool connected = false;
+        bool showDialog = false;
+        qint64 ms = 0;
+    };
+    std::mutex timedLock;
+    QList<TimedReport> timed;
+    qint64 referenceMs = -1;
+    QElapsedTimer serialClock;   // started and read in the serial thread only
 
-    void init() { messages.reset(new MessageLog); }
+    // A precise timer of the given length started with the clock in the
+    // serial thread: when it fires tells how late that thread itself ran, so
+    // a loaded machine is told apart from a timer that fires off its time.
+    void startReference(int ms)
+    {
+        QTimer::singleShot(ms, Qt::PreciseTimer, link, [this] {
+            std::lock_guard<std::mutex> lock(timedLock);
+            referenceMs = serialClock.elapsed();
+        });
+    }
+    qint64 reference()
+    {
+        thread->run([] {});
+        std::lock_guard<std::mutex> lock(timedLock);
+        return referenceMs;
+    }
+
+    void timeReports()
+    {
+        QObject::connect(link, &Pexa2310_RS232_Read::signalComPortConnected, link,
+                         [this](bool connected, bool showDialog) {
+                             std::lock_guard<std::mutex> lock(timedLock);
+                             timed.append({connected, showDialog, serialClock.elapsed()});
+                         }, Qt::DirectConnection);
+    }
+    QList<TimedReport> timedReports()
+    {
+        thread->run([] {});   // the recorder sees an emission before this log does
+        std::lock_guard<std::mutex> lock(timedLock);
+        return timed;
+    }
+    void clearTimedReports()
+    {
+        std::lock_guard<std::mutex> lock(timedLock);
+        timed.clear();
+        referenceMs = -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerLinkMetaTypes();
+        // The open's and the DSR's debug lines are checked.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true"));
+    }
+
+    void init()
+    {
+        messages.reset(new MessageLog);
+        clearTimedReports();
+    }
 
     void cleanup()
     {
@@ -326,6 +386,47 @@ private slots:
         QVERIFY(!link->comPortConnected.load());
     }
 
+    // The first product request is missed, its resend 2000 ms later is
+    // answered: the connect time-out reports (false, true) at 2000 ms, before
+    // that answer, and the read-back then connects. Both run 2000 ms from
+    // nearly the same moment, so the order holds only if neither timer may
+    // fire early or late by more than the write between their starts; ten
+    // rounds, so an order that holds only on an idle machine shows. Within
+    // 20 ms of 2000, or of a reference timer when the thread itself ran late.
+    void missedFirstProductRequest()
+    {
+        startSensor(2310);
+        timeReports();
+        for (int round = 0; round < 10; ++round) {
+            device->setFault(0xD6, 0x0104, SimDevice::Fault::NoReply, 1);
+            recorder->clear();
+            clearTimedReports();
+            const QString path = sensor->slavePath();
+            thread->run([this, path] {
+                serialClock.start();
+                startReference(2000);
+                link->slotComPortInit(path, BAUD115200, kAddress);
+            });
+            QVERIFY(recorder->waitFor("signalComPortConnected", 2, 8000));
+            const QList<TimedReport> r = timedReports();
+            const qint64 due = qMax<qint64>(2000, reference());   // later only when the thread ran late
+            QString seen = QStringLiteral("round %1, reference at %2 ms:").arg(round).arg(due);
+            for (const TimedReport &t : r)
+                seen += QStringLiteral(" (%1, %2) at %3 ms").arg(t.connected).arg(t.showDialog).arg(t.ms);
+            QVERIFY2(r.size() == 2, qPrintable(seen));
+            QVERIFY2(!r.at(0).connected && r.at(0).showDialog, qPrintable(seen));
+            QVERIFY2(r.at(0).ms >= 1980 && r.at(0).ms <= due + 20, qPrintable(seen));
+            QVERIFY2(r.at(1).connected && r.at(1).showDialog, qPrintable(seen));
+            QVERIFY2(r.at(1).ms > r.at(0).ms, qPrintable(seen));
+            QCOMPARE(requestLog().mid(0, 2), (QStringList{"D6 0104", "D6 0104"}));   // missed, resent
+            QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+            if (round < 9) {
+                thread->run([this] { link->slotComPortClose(false); });
+                sensor->clearRequests();
+            }
+        }
+    }
+
     // A product query on a connected link refreshes code and profile (and
     // adds the 500 ms again) without a second read-back.
     void productReplyWhileConnected()
@@ -385,16 +486,21 @@ private slots:
         QCOMPARE(requestLog(), QStringList());
     }
 
-    // No acknowledgement: the 10 s timer ends the change (the one slow test).
+    // No acknowledgement: the 10 s timer ends the change, at 10 s.
     void baudRateChangeUnanswered()
     {
         connectTo(2310);
+        timeReports();
         device->setAnswersBaudChange(false);
-        QElapsedTimer clock;
-        clock.start();
-        thread->run([this] { link->slotChangeBaudRate(256000); });
+        thread->run([this] {
+            serialClock.start();
+            startReference(10000);
+            link->slotChangeBaudRate(256000);
+        });
         QVERIFY(recorder->waitFor("signalComPortConnected", 2, 13000));
-        QVERIFY2(clock.elapsed() >= 9000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 ms = timedReports().value(0).ms;
+        const qint64 due = qMax<qint64>(10000, reference());
+        QVERIFY2(ms >= 9900 && ms <= due + 100, qPrintable(QStringLiteral("%1 ms, reference %2").arg(ms).arg(due)));
         QCOMPARE(reports().at(1), QVariantList({false, true}));
         QVERIFY(!link->comPortConnected.load());
         QVERIFY(device->acknowledgedBaudRates().isEmpty());

@@ -160,6 +160,9 @@ class tst_protocollink : public QObject
     }
 
 private slots:
+    // The link's debug lines (frames, time-outs, statistics) are checked.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true")); }
+
     void init()
     {
         messages.reset(new MessageLog);

@@ -238,6 +238,8 @@ private slots:
     void initTestCase()
     {
         registerLinkMetaTypes();
+        // The rows check the decoders' exact debug lines.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true"));
         messageLog.reset(new MessageLog);
         QString error;
         QVERIFY2(sensor.start(&error), qPrintable(error));
@@ -480,7 +482,7 @@ void tst_replydecoders::allRows()
         floats(0x2C8, {1.0f, -0.05f, 0.5f, 40.0f}));
     for (int sub : {0x011D, 0x012A, 0xE000, 0xE001, 0xE002, 0xE003, 0xE004, 0xE0FF, 0xE200, 0xE201,
                     0xE202, 0xE203, 0xE204, 0xE205, 0xE207, 0xE300, 0xE301, 0xE302, 0xE303, 0xE3FD,
-                    0xEB07, 0xEB12, 0xEB13, 0xEB15, 0xE500, 0xE600, 0xEC01}) {
+                    0xE3FF, 0xEB07, 0xEB12, 0xEB13, 0xEB15, 0xE500, 0xE600, 0xEC01}) {
         const QByteArray name = "D1 " + QByteArray::number(sub, 16).rightJustified(4, '0').toUpper() + " OK";
         row(name.constData(), 0xD1, sub, hex("01"), {}, {"OK"});
     }

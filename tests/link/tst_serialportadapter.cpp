@@ -231,6 +231,34 @@ private slots:
         QCOMPARE(port.readAll(), unasked);
     }
 
+    // A caller that polls (no event loop) sees nothing until it pulls; the
+    // pull takes no time when nothing is there and leaves no error behind.
+    void pollingCallerPullsBytesIn()
+    {
+        SerialPortAdapter port;
+        QVERIFY(port.open(sensor->slavePath(), BAUD57600));
+        QVERIFY(!port.pull());
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!port.pull());
+        QVERIFY(timer.elapsed() < 50);
+        QVERIFY(port.errorString().isEmpty());
+
+        const QByteArray bytes = QByteArray::fromHex("0001020304050607080910");
+        sensor->send(bytes);
+        QDeadlineTimer deadline(2000);
+        while (sensor->bytesWaitingForProgram() < bytes.size() && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCOMPARE(port.bytesAvailable(), qint64(0));
+        QVERIFY(port.pull());
+        QCOMPARE(port.bytesAvailable(), qint64(bytes.size()));
+        QCOMPARE(port.readAll(), bytes);
+        QVERIFY(!port.pull());
+        QVERIFY(port.isOpen());
+        port.close();
+        QVERIFY(!port.pull());
+    }
+
     void requestsToOtherAddressesGoUnanswered()
     {
         sensor->setReply(0xD6, SimSensor::kAnySubCode, {sensor->sd2Reply(0xD6, QByteArray::fromHex("0104"))});

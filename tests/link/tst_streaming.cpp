@@ -515,6 +515,9 @@ class tst_streaming : public QObject
     void flush() { link->run([] {}); }
 
 private slots:
+    // The decoders' refusals are debug lines.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.*.debug=true")); }
+
     void init()
     {
         messages.reset(new MessageLog);

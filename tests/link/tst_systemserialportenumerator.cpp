@@ -37,6 +37,45 @@ private slots:
         for (const SerialPortEntry &entry : ports.ports())
             QVERIFY(!entry.portName.isEmpty());
     }
+
+    // PEXA_EXTRA_PORTS: colon-separated paths after the system's own ports,
+    // as given, each a "simulated sensor"; empty parts name nothing.
+    void extraPortsFollowTheSystemPorts_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QStringList>("extra");
+        QTest::newRow("unset") << QByteArray() << QStringList();
+        QTest::newRow("empty") << QByteArray("") << QStringList();
+        QTest::newRow("one") << QByteArray("/tmp/ttyUSB-pexa-sim0") << QStringList{"/tmp/ttyUSB-pexa-sim0"};
+        QTest::newRow("two, empty parts skipped") << QByteArray(":/tmp/ttyUSB-pexa-sim0::/dev/pts/7:")
+                                                  << QStringList{"/tmp/ttyUSB-pexa-sim0", "/dev/pts/7"};
+        QTest::newRow("blanks belong to the path") << QByteArray("/tmp/a b") << QStringList{"/tmp/a b"};
+    }
+    void extraPortsFollowTheSystemPorts()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QStringList, extra);
+        const QByteArray saved = qgetenv("PEXA_EXTRA_PORTS");
+        const bool wasSet = qEnvironmentVariableIsSet("PEXA_EXTRA_PORTS");
+        SystemSerialPortEnumerator enumerator;
+        qunsetenv("PEXA_EXTRA_PORTS");
+        const QList<SerialPortEntry> system = enumerator.ports();
+        if (!variable.isNull())
+            qputenv("PEXA_EXTRA_PORTS", variable);
+        const QList<SerialPortEntry> ports = enumerator.ports();
+        if (wasSet)
+            qputenv("PEXA_EXTRA_PORTS", saved);
+        else
+            qunsetenv("PEXA_EXTRA_PORTS");
+
+        QCOMPARE(ports.size(), system.size() + extra.size());
+        for (int i = 0; i < system.size(); ++i)
+            QCOMPARE(ports.at(i).portName, system.at(i).portName);
+        for (int i = 0; i < extra.size(); ++i) {
+            QCOMPARE(ports.at(system.size() + i).portName, extra.at(i));
+            QCOMPARE(ports.at(system.size() + i).friendlyName, QStringLiteral("simulated sensor"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_systemserialportenumerator)

@@ -112,6 +112,7 @@ private slots:
         QTest::newRow("count 0") << "pbkdf2-sha256$0$" + salt + "$" + digest;
         QTest::newRow("negative count") << "pbkdf2-sha256$-1$" + salt + "$" + digest;
         QTest::newRow("count too large") << "pbkdf2-sha256$10000001$" + salt + "$" + digest;
+        QTest::newRow("count one above the cap") << "pbkdf2-sha256$1000001$" + salt + "$" + digest;
         QTest::newRow("count not a number") << "pbkdf2-sha256$one$" + salt + "$" + digest;
         QTest::newRow("salt not hex") << "pbkdf2-sha256$1$salt$" + digest;
         QTest::newRow("empty salt") << "pbkdf2-sha256$1$$" + digest;
@@ -125,6 +126,15 @@ private slots:
     {
         QFETCH(QString, record);
         QVERIFY(!EngineeringPassword::recordAccepts(record, QStringLiteral("passwd")));
+    }
+
+    // The highest count accepted, checked once (about 2 s): the digest is
+    // Python's hashlib.pbkdf2_hmac("sha256", b"passwd", b"salt", 1000000).
+    void recordAtTheIterationCapIsAccepted()
+    {
+        const QString atCap = QStringLiteral(
+            "pbkdf2-sha256$1000000$73616c74$8a1e707110822a21befa21a19cb8fcdf918cd6085282897f28944cf94e3a5069");
+        QVERIFY(EngineeringPassword::recordAccepts(atCap, QStringLiteral("passwd")));
     }
 
     void defaultAcceptsQzInThatCaseOnly_data()

@@ -184,6 +184,8 @@ private slots:
         const QStringList typedTexts = {QStringLiteral("Zebra-Wrong-1"), QStringLiteral("qz")};
         static QStringList messages;
         messages.clear();
+        // Every line the program could write, debug lines included.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.*.debug=true"));
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
         for (const QString &typed : typedTexts) {
@@ -191,6 +193,7 @@ private slots:
             w->slotEnableEngineeringMode();
         }
         qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
         QVERIFY(A::passwordAccepted(w));
 
         for (const QString &typed : typedTexts) {
@@ -550,8 +553,9 @@ private slots:
         QVERIFY(m_dialogs->messages.isEmpty());
     }
 
-    // Without a connection the About window's button takes the first stage;
-    // the window is made once and shows itself when the port reports closed.
+    // Without a connection the About window's button takes the first stage,
+    // asking no password; the window is made once, armed in first-stage
+    // mode, and shows itself when the port reports closed.
     void firstStageRoadNeedsNoConnection()
     {
         W *w = m_window.get();
@@ -560,6 +564,13 @@ private slots:
         QSignalSpy close(w, &W::signalComPortClose);
         auto *button = about->findChild<QPushButton *>(QStringLiteral("pushButtonFirmwareUpdate"));
         QVERIFY(button->isEnabled());
+        bool armedAtClose = false;
+        bool firstStageAtClose = false;
+        const QMetaObject::Connection watch = connect(w, &W::signalComPortClose, this, [&] {
+            FirmwareUpdate *f = A::firmwareWindow(w);
+            armedAtClose = f && f->isArmed() && f->isHidden();
+            firstStageAtClose = f && f->isFirstStageMode();
+        });
 
         QTest::mouseClick(button, Qt::LeftButton);
 
@@ -567,20 +578,36 @@ private slots:
         FirmwareUpdate *firmware = A::firmwareWindow(w);
         QVERIFY(firmware);
         QVERIFY(!firmware->parent());
-        QCOMPARE(firmware->calls(), (QStringList{"enterFirstStageMode", "enableFirmwareUpdate", "setBaudRate"}));
-        QVERIFY(firmware->isFirstStageMode());
+        QVERIFY(armedAtClose);
+        QVERIFY(firstStageAtClose);
         QCOMPARE(firmware->baudRate(), A::protocol(w)->baudRate());
+        QCOMPARE(int(firmware->deviceAddress()), 100);
         QCOMPARE(bools(close), QList<bool>{false});
         QTRY_VERIFY(firmware->isVisible());
+        QVERIFY(firmware->isFirstStageMode());
+        QVERIFY(!firmware->isArmed());
+        for (const char *name : {"comboBoxSensor", "comboBoxComPort", "pushbuttonFirmware", "pushButtonFlashFirmware"})
+            QVERIFY2(firmware->findChild<QWidget *>(QLatin1String(name))->isEnabled(), name);
         QVERIFY(m_dialogs->messages.isEmpty());
-        firmware->hide();
+        QVERIFY(m_dialogs->inputs.isEmpty());
+        // Closed without a run: the reminder, and first-stage mode ends.
+        QVERIFY(firmware->close());
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages.at(0).text,
+                 QStringLiteral("<b>Please repower your device to disable the firmware update mode<b>"));
+        QVERIFY(!firmware->isFirstStageMode());
+        m_dialogs->messages.clear();
 
         A::ui(w)->actionFirst_Stage_Firmware_Update->trigger();
+        disconnect(watch);
         QCOMPARE(A::firmwareWindow(w), firmware);
-        QCOMPARE(firmware->calls().size(), 6);
+        QVERIFY(firstStageAtClose);
         QTRY_VERIFY(firmware->isVisible());
-        firmware->hide();
+        QVERIFY(firmware->isFirstStageMode());
+        QVERIFY(m_dialogs->inputs.isEmpty());
+        firmware->close();
         about->close();
+        m_dialogs->messages.clear();
     }
 
 private:

@@ -1,10 +1,13 @@
 // The main window's menu actions with a sensor: the real window and its
 // protocol object connected over a pty to the simulated sensor (a 2330 at
 // address 50). Each dialog action sends its reads in order and its dialog
-// appears; the engineering window is made once with its connections; About
+// appears; the engineering window is made once with its connections, shows
+// a self-test result and keeps it while hidden; About
 // refreshes the window's copy; the boot-mode command without an
 // acknowledgement ends in the box after 5 s with the link still open, and
-// with one hands the firmware window everything before the port closes.
+// with one hands the firmware window everything before the port closes; the
+// window then flashes through the stand-in loader. The menu action goes
+// straight to the window.
 #include <QtTest>
 
 #include <QLabel>
@@ -25,11 +28,13 @@
 #include "outputconfiguration.h"
 #include "pexa2310_engineeringcommands.h"
 #include "pexa2310_rs232_read.h"
+#include "qledindicator.h"
 #include "qtwarningguard.h"
 #include "rawsignalconfiguration.h"
 #include "scripteddialogs.h"
 #include "simdevice.h"
 #include "simsensor.h"
+#include "standinloader.h"
 #include "threadhandover.h"
 
 namespace {
@@ -99,6 +104,13 @@ private slots:
     {
         m_guard.reset(new QtWarningGuard);
         m_dialogs.reset(new ScriptedDialogs);
+        // The loader's log goes to the working folder.
+        m_home = QDir::currentPath();
+        QVERIFY(m_files.isValid());
+        QVERIFY(QDir::setCurrent(m_files.path()));
+        m_loader.reset(new StandInLoader(m_files.path()));
+        QString installError;
+        QVERIFY2(m_loader->install(QLatin1String(StandInLoader::kLoader), &installError), qPrintable(installError));
         m_sensor.reset(new SimSensor(kAddress));
         m_device.reset(new SimDevice(*m_sensor, SimProfile::forProduct(kProduct)));
         QString error;
@@ -142,6 +154,8 @@ private slots:
         m_dialogs.reset();
         m_device.reset();
         m_sensor.reset();
+        m_loader.reset();
+        QDir::setCurrent(m_home);
         QCOMPARE(m_guard->caught(), QStringList());
         m_guard.reset();
     }
@@ -199,6 +213,45 @@ private slots:
         QCOMPARE(A::engineeringWindow(w), first);
         QVERIFY(first->isVisible());
         first->hide();
+    }
+
+    // The self-test of the window reaches the sensor and its result the
+    // window; closing only hides it, and the next trigger shows it as it was.
+    void engineeringWindowKeepsItsReadOuts()
+    {
+        W *w = m_window.get();
+        Engineering *e = A::engineeringWindow(w);
+        QVERIFY(e);
+        SimProfile profile = m_device->profile();
+        profile.setValue(0xD1, 0x0002, simBe32(0x1F4));
+        m_device->setProfile(profile);
+        A::ui(w)->actionPEXA2310_Engineering->trigger();
+        QVERIFY(e->isVisible());
+        auto *selfTest = e->findChild<QLabel *>(QStringLiteral("labelSelfTest"));
+        auto *command = e->findChild<QLabel *>(QStringLiteral("label_CommandName"));
+        QCOMPARE(selfTest->text(), QStringLiteral("invalid"));
+
+        QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("pushButton_20")), Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(selfTest->text(), QStringLiteral("0x1f4"), 10000);
+        QTRY_COMPARE(command->text(), QStringLiteral("Selftest"));
+        QCOMPARE(e->findChild<QLedIndicator *>(QStringLiteral("commandLED"))->getOffColor1(), QColor(Qt::green));
+        QCOMPARE(requestTexts(m_sensor->requests()), (QStringList{"D1 0001", "D1 0002"}));
+
+        e->close();
+        QVERIFY(!e->isVisible());
+        QCOMPARE(A::engineeringWindow(w), e);
+        A::ui(w)->actionPEXA2310_Engineering->trigger();
+        QCOMPARE(A::engineeringWindow(w), e);
+        QVERIFY(e->isVisible());
+        QCOMPARE(selfTest->text(), QStringLiteral("0x1f4"));
+        QCOMPARE(command->text(), QStringLiteral("Selftest"));
+
+        // The self-test left the acquisition stopped: "start" resumes it.
+        QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("buttonCommandStart")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(A::protocol(w)->acquisitionRunning.load(), 10000);
+        e->close();
+        QVERIFY(m_dialogs->messages.isEmpty());
     }
 
     void detectionMaximaSwitch()
@@ -287,7 +340,8 @@ private slots:
         QVERIFY(engineeringRows[row].disconnect(m_window.get()));
     }
 
-    // Last: the road ends with the port closed.
+    // The road ends with the port closed and the window shown, holding all
+    // the main window handed it; its flash then runs the loader on that port.
     void bootModeAcknowledgedOpensTheFirmwareWindow()
     {
         W *w = m_window.get();
@@ -300,9 +354,10 @@ private slots:
 
         struct Snapshot {
             bool taken = false;
-            QStringList calls;
             bool sameBlock = false;
             bool armed = false;
+            bool buttonsEnabled = false;
+            bool hidden = false;
             bool timerActive = true;
         } atClose;
         QList<bool> closes;
@@ -312,9 +367,10 @@ private slots:
             if (!f)
                 return;
             atClose.taken = true;
-            atClose.calls = f->calls();
             atClose.sameBlock = std::memcmp(&f->sensorParameters, &own, sizeof own) == 0;
             atClose.armed = f->isArmed();
+            atClose.buttonsEnabled = buttonsEnabled(f);
+            atClose.hidden = f->isHidden();
             atClose.timerActive = A::bootModeTimer(w)->isActive();
         });
 
@@ -323,13 +379,15 @@ private slots:
                           Qt::LeftButton);
 
         QTRY_VERIFY_WITH_TIMEOUT(atClose.taken, 10000);
+        disconnect(watch);
         QCOMPARE(closes, QList<bool>{false});
-        QCOMPARE(atClose.calls, (QStringList{"setComPortName", "enableFirmwareUpdate", "setProductCode",
-                                             "setBaudRate", "setDeviceAddress"}));
         QVERIFY(atClose.sameBlock);
         QVERIFY(atClose.armed);
+        QVERIFY(atClose.buttonsEnabled);
+        QVERIFY(atClose.hidden);
         QVERIFY(!atClose.timerActive);
         FirmwareUpdate *f = A::firmwareWindow(w);
+        QVERIFY(!f->parent());
         QCOMPARE(f->comPortName(), m_sensor->slavePath());
         QCOMPARE(f->productCode(), uint32_t(kProduct));
         QCOMPARE(f->baudRate(), qint32(115200));
@@ -340,14 +398,76 @@ private slots:
         QTRY_COMPARE(m_reports.size(), 2);
         QCOMPARE(m_reports.at(1), (QVariantList{false, false}));
         QTRY_VERIFY(f->isVisible());
+        QVERIFY(!f->isArmed());
+        QCOMPARE(f->windowModality(), Qt::ApplicationModal);
         QVERIFY(!p->comPortConnected.load());
         QVERIFY(m_dialogs->messages.isEmpty());
         QCOMPARE(requestTexts(m_sensor->requests()).last(), QStringLiteral("DE FFFF"));
-        f->hide();
-        disconnect(watch);
+
+        // The sensor's bootloader has a minor version: a 3.x file, the
+        // loader of the 4504 microcontroller at the sensor's port and address.
+        QVERIFY(flashWith(f, QStringLiteral("Pexa-2330_v3.100.hex")));
+        QCOMPARE(m_loader->recordedArguments(),
+                 (QStringList{"-c", m_sensor->slavePath(), "-b", "115200", "-f", m_firmware, "-u", "-fbl", "-addr",
+                              QString::number(kAddress), "-dev", "4504", "-devSize", "512"}));
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages.at(0).text, QStringLiteral("<b>Repower device now  !!!<b>"));
+    }
+
+    // The menu action goes straight on, without the boot-mode command; a
+    // sensor at the 2xxx default address 128 reaches the loader as 100.
+    void menuActionAtAddress128()
+    {
+        W *w = m_window.get();
+        m_sensor->setAddress(128);
+        emit A::comPortDialog(w)->comPortConnectStart(m_sensor->slavePath(), BAUD115200, 128);
+        QTRY_VERIFY_WITH_TIMEOUT(m_reports.size() == 3, 10000);
+        QCOMPARE(m_reports.at(2), (QVariantList{true, true}));
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 10000);
+        m_sensor->clearRequests();
+        m_dialogs->messages.clear();
+
+        A::ui(w)->actionFirmware_Update->trigger();
+
+        QVERIFY(!A::bootModeTimer(w)->isActive());
+        FirmwareUpdate *f = A::firmwareWindow(w);
+        QCOMPARE(int(f->deviceAddress()), 100);
+        QTRY_COMPARE(m_reports.size(), 4);
+        QCOMPARE(m_reports.at(3), (QVariantList{false, false}));
+        QTRY_VERIFY(f->isVisible());
+        QVERIFY(!requestTexts(m_sensor->requests()).contains(QStringLiteral("DE FFFF")));
+        QCOMPARE(f->comPortName(), m_sensor->slavePath());
+
+        QVERIFY(flashWith(f, QStringLiteral("Pexa-2330_v3.100.hex")));
+        const QStringList args = m_loader->recordedArguments();
+        QCOMPARE(args.mid(args.indexOf(QStringLiteral("-addr")), 2), (QStringList{"-addr", "100"}));
     }
 
 private:
+    static bool buttonsEnabled(FirmwareUpdate *f)
+    {
+        return f->findChild<QPushButton *>(QStringLiteral("pushbuttonFirmware"))->isEnabled()
+            && f->findChild<QPushButton *>(QStringLiteral("pushButtonFlashFirmware"))->isEnabled();
+    }
+
+    // Chooses a firmware file of that name and flashes it with the stand-in
+    // loader in a temporary application folder; true when the run ended and
+    // the window closed.
+    bool flashWith(FirmwareUpdate *f, const QString &name)
+    {
+        m_firmware = m_files.filePath(name);
+        QFile file(m_firmware);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        f->setApplicationFolder(m_files.path());
+        m_loader->setScenario(QStringLiteral("normal"));
+        m_dialogs->messages.clear();
+        m_dialogs->answerFileName(m_firmware);
+        QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("pushbuttonFirmware")), Qt::LeftButton);
+        QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("pushButtonFlashFirmware")), Qt::LeftButton);
+        return QTest::qWaitFor([f] { return f->isHidden(); }, 20000) && !m_loader->isRunning();
+    }
+
     bool queueIdle()
     {
         Protocol *p = A::protocol(m_window.get());
@@ -365,6 +485,11 @@ private:
     std::unique_ptr<SimDevice> m_device;
     std::unique_ptr<W> m_window;
     QList<QVariantList> m_reports;
+    // The loader's application folder, its log and the firmware files.
+    QTemporaryDir m_files;
+    std::unique_ptr<StandInLoader> m_loader;
+    QString m_firmware;
+    QString m_home;
 };
 
 QTEST_MAIN(tst_mainwindowengineeringlink)

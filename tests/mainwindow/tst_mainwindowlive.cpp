@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "aboutdialog.h"
+#include "analogspeedmeasurement.h"
 #include "connectionfailurebox.h"
 #include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
@@ -23,10 +24,13 @@
 #include "processingtestaccess.h"
 #include "qringbuffer.h"
 #include "qtwarningguard.h"
+#include "recordbuilder.h"
 #include "rawsignalconfiguration.h"
 #include "detectionconfiguration.h"
 #include "linktestaccess.h"
 #include "scripteddialogs.h"
+
+#include <QLCDNumber>
 
 namespace {
 
@@ -140,6 +144,8 @@ class tst_mainwindowlive : public QObject
 private slots:
     void initTestCase()
     {
+        // Some cases check the window's debug lines.
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.mainwindow.debug=true"));
         m_guard.reset(new QtWarningGuard);
         m_window.reset(new W);
         m_window->show();
@@ -358,6 +364,33 @@ private slots:
         QCOMPARE(A::streamingState(w()), state);   // selecting a tab in playback keeps 6
         QCOMPARE(int(A::currentRecord(w()).recordType), type);
         QCOMPARE(A::plotRing(w())->bytesStored(), quint64(0));
+    }
+
+    // Types 1 and 4 hand output 1's list to the speed tab; a count of 40 (a
+    // recording can say so) reads the 30 targets stored.
+    void speedTabGetsOutput1Targets_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("1 filtered list") << 1 << "Output 1";
+        QTest::newRow("4 raw, the PC's own list") << 4 << "Raw Signals";
+    }
+
+    void speedTabGetsOutput1Targets()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, tab);
+        A::selectTabByText(w(), tab);
+        A::setStreamingState(w(), type);
+        RecordBuilder b{quint32(type)};
+        std::vector<tp_target_list_t> targets(30, target(1, 1, 1));
+        targets[29] = target(-20, 5, 2);   // the strongest, the last one stored
+        b.outputTargets(1, targets).outputCount(1, 40);
+        QCOMPARE(A::plotRing(w())->writeAll(&b.record(), sizeof(processedData_t)), 0);
+        w()->plotNewData();
+        auto *lcd = A::speedGauge(w())->findChild<QLCDNumber *>(QStringLiteral("tachoLCD"));
+        QCOMPARE(lcd->value(), 72.0);
+        A::speedGauge(w())->slotResetSpeedWidgets();
     }
 
     // In live view of "Output 2" a record of output 1 still queued empties

@@ -1,7 +1,8 @@
 // Recording and playback through the main window, its protocol object
 // connected over a pty to the simulated sensor, the dialog seam scripted and
 // the temporary folder private: record without a sensor does nothing; a log
-// that cannot be created restores the buttons and says why; record and stop
+// that cannot be created, or a temporary folder that fills up while
+// recording, restores the buttons and says why; record and stop
 // place the log and its CSV files at the chosen name with the records the
 // processing thread took, from the ring and from the live view of "Raw
 // Signals" streaming from the simulated sensor; playback closes the port,
@@ -36,6 +37,7 @@
 #include "simdevice.h"
 #include "simsensor.h"
 #include "simstreaming.h"
+#include "smallfilesystem.h"
 
 namespace {
 
@@ -202,6 +204,65 @@ private slots:
         QVERIFY(!A::ui(w)->actionRecording->isChecked());
         QVERIFY(A::ui(w)->pushButton_record->isEnabled());
         QVERIFY(!A::ui(w)->pushButton_stop->isEnabled());
+    }
+
+    // The temporary folder fills up while recording (a small tmpfs, or every
+    // file capped where the test may not mount): the recording ends aborted
+    // with the reason, nothing asks for a name, and what was written stays.
+    void fullTemporaryFolderAbortsTheRecording()
+    {
+        W *w = m_window.get();
+        Processing *processing = A::processing(w);
+        const QString folder = m_folder.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(folder));
+        SmallFileSystem disk(folder, 384 * 1024);
+        records::TempFolderOverride temp(folder);
+        std::unique_ptr<FileSizeLimit> cap;
+        if (!disk.isMounted()) {
+            cap.reset(new FileSizeLimit(256 * 1024));
+            if (!cap->isActive())
+                QSKIP(qPrintable(disk.failure() + QStringLiteral(", and ") + cap->failure()));
+        }
+        A::ui(w)->actionRecording->setChecked(true);
+        w->on_pushButton_record_clicked();
+        QVERIFY(A::recording(w));
+        processing->setState(Pexa2310_STREAMING_RAW_IQ);
+        // One raw record (87 KB of log, 25 KB of CSV) at a time, so that the
+        // ring never refuses one, until the folder is full.
+        for (int i = 0; i < 12 && m_dialogs->messages.isEmpty(); ++i) {
+            const QByteArray record = records::bytesOf(records::raw(RawSamples, 2, 0, float(i)));
+            const quint64 handled = plotted(processing);
+            QCOMPARE(A::rs232Ring(w)->writeAll(record.constData(), quint32(record.size())), 0);
+            QTRY_COMPARE(plotted(processing), handled + 1);
+        }
+        QTRY_COMPARE(m_dialogs->messages.size(), 1);
+        cap.reset();
+        m_guard->clear();   // the processing thread's warning about the abort
+
+        const QStringList logs = QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        const QString log = QDir(folder).filePath(logs.first());
+        const DialogMessage &box = m_dialogs->messages.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, QStringLiteral("Recording aborted"));
+        QVERIFY2(box.informativeText.startsWith(
+                     QStringLiteral("Writing the recording into the temporary folder %1 failed: ")
+                         .arg(QDir::toNativeSeparators(QFileInfo(log).absolutePath()))),
+                 qPrintable(box.informativeText));
+        QVERIFY(box.informativeText.contains(QDir::toNativeSeparators(log)));
+        if (disk.isMounted())
+            QVERIFY(box.informativeText.contains(QStringLiteral("No space left on device")));
+        QVERIFY(!A::recording(w));
+        QVERIFY(!A::ui(w)->actionRecording->isChecked());
+        QVERIFY(A::ui(w)->pushButton_record->isEnabled());
+        QVERIFY(!A::ui(w)->pushButton_stop->isEnabled());
+
+        // Nothing is offered as saved, now or when recording is switched off.
+        processing->setRecordingActive(false);
+        QVERIFY(m_dialogs->fileCaptions.isEmpty());
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QVERIFY(QFileInfo(log).size() > 0);
+        processing->setState(Pexa2310_STREAMING_OFF);
     }
 
     // Records written into the RS232 ring as the link writes them, with

@@ -39,6 +39,7 @@ private slots:
         QTest::newRow("without dash") << QStringList{"prog", "pll"} << false;
         QTest::newRow("double dash") << QStringList{"prog", "--pll"} << false;
         QTest::newRow("longer") << QStringList{"prog", "-pll2"} << false;
+        QTest::newRow("shorter") << QStringList{"prog", "-pl"} << false;
     }
 
     void pllArgument()

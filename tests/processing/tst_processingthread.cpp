@@ -3,7 +3,9 @@
 // kind, the library runs (first and second set of fields), the plot ring
 // that has no room, counts from outside, recording hand-off, and settings
 // that survive a re-initialisation of the library.
+#include "pexa2310_playback.h"
 #include "processingfixture.h"
+#include "processingtestaccess.h"
 #include "recorderprompts.h"
 
 #include <QDir>
@@ -32,6 +34,7 @@ public:
         return QString();   // cancelled: the files stay in the temporary folder
     }
     void critical(QObject *, const QString &, const QString &, const QString &) override {}
+    void information(QObject *, const QString &, const QString &, const QString &) override {}
 
     QString asked;
     bool passedMeanwhile = false;
@@ -107,6 +110,7 @@ private slots:
     void settingsSurviveReinitialisation();
     void switchedOffKindReportsIt();
     void recordingGoesOnWhileTheNameIsAsked();
+    void headerThresholdsFollowTheSetterRule();
 };
 
 void TestProcessingThread::initTestCase()
@@ -585,6 +589,38 @@ void TestProcessingThread::recordingGoesOnWhileTheNameIsAsked()
     QVERIFY(prompts.passedMeanwhile);
     QCOMPARE(f.plotted->count(), 2);
     QCOMPARE(recordedFrames().value(QStringLiteral("RawData")), 1);   // the second came after the end
+}
+
+// A log's header reaches the threshold setter as the views' values do (the
+// engine's signal connected as in the main window): NaN and infinity are no
+// dB values; each is refused with a line, and the setting stays.
+void TestProcessingThread::headerThresholdsFollowTheSetterRule()
+{
+    using Access = Pexa2310_Thread_ProcessingTestAccess;
+    f.start();
+    f.thread->slotSetThresholdAlpha_dB(12.5f);
+    const std::optional<float> factor = Access::thresholdAlphaFactor(f.thread.get());
+    QVERIFY(factor.has_value());
+
+    const QString log = temp->filePath(QStringLiteral("header.log"));
+    QVERIFY(writeFile(log, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Recording date=\"2024_01_02_03:04:05\">\n"
+                           "    <ProductInformation ProductCode=\"2310\"/>\n"
+                           "    <ThresholdAlpha ActiveThresholdAlpha=\"nan\"/>\n"
+                           "    <ThresholdAlpha ActiveThresholdAlpha=\"inf\"/>\n"
+                           "    <ThresholdAlpha ActiveThresholdAlpha=\"-inf\"/>\n"
+                           "</Recording>\n"));
+    qRingBuffer ring(Pexa2310_RS232_RING_CAPACITY);
+    Pexa2310_playBack engine(QThread::currentThread(), &ring);
+    QObject::connect(&engine, &Pexa2310_playBack::signalSetupThresholdAlpha, f.thread.get(),
+                     &Pexa2310_Thread_Processing::slotSetThresholdAlpha_dB, Qt::DirectConnection);
+    for (const char *value : {"nan", "inf", "-inf"})
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("threshold alpha %1 dB refused; it stays as it was")
+                                                          .arg(QLatin1String(value))));
+    QSignalSpy opened(&engine, &Pexa2310_playBack::signalNewFileOpen);
+    engine.slotPlaybackOpenFile(log);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(Access::thresholdAlpha_dB(f.thread.get()), 12.5f);
+    QCOMPARE(Access::thresholdAlphaFactor(f.thread.get()), factor);
 }
 
 QTEST_GUILESS_MAIN(TestProcessingThread)

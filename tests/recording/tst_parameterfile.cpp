@@ -1,11 +1,13 @@
 // The parameter-file container: its dialog, root and header, the element
-// writers' number formats, and what happens when no file can be written;
-// the reader that gives each section its elements back.
+// writers' number formats, and what happens when no file can be written or
+// the disk fills up while saving; the reader that gives each section its
+// elements back.
 #include "parameterfilereader.h"
 #include "pexa2310_recording.h"
 #include "recordbuilders.h"
 #include "scripteddialogs.h"
 #include "seamrecorderprompts.h"
+#include "smallfilesystem.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -28,6 +30,8 @@ private slots:
     void emptyFileHasRootAndProductInformation();
     void writersFormatTheirValues();
     void unwritablePathIsReported();
+    void saveReplacesAFileOnlyWhenComplete_data();
+    void saveReplacesAFileOnlyWhenComplete();
     void modesChooseDialogAndRoot_data();
     void modesChooseDialogAndRoot();
     void temporaryRecordFileIsMovedOnDestruction();
@@ -163,6 +167,67 @@ void TestParameterFile::unwritablePathIsReported()
     QCOMPARE(m_dialogs->messages.size(), 1);
 }
 
+void TestParameterFile::saveReplacesAFileOnlyWhenComplete_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("room for the new file") << false;
+    QTest::newRow("disk full while saving") << true;
+}
+
+// A save over an earlier file, on a small tmpfs (or, where the test may not
+// mount, with every file the process writes capped at the free room).
+void TestParameterFile::saveReplacesAFileOnlyWhenComplete()
+{
+    QFETCH(bool, full);
+    constexpr qint64 room = 8 * 1024;
+    constexpr int elements = 3000;   // about 100 KB
+    const QString folder = m_tmp->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(folder));
+    SmallFileSystem disk(folder, 512 * 1024);
+    const QString name = folder + QStringLiteral("/p.vpf");
+    const QByteArray before = "<?xml version=\"1.0\"?>\n<Config><Earlier a=\"1\"/></Config>\n";
+    QVERIFY(writeFile(name, before));
+    std::unique_ptr<FileSizeLimit> cap;
+    if (full && disk.isMounted()) {
+        QVERIFY(disk.leaveFree(room, QStringLiteral("filler")));
+    } else if (full) {
+        cap.reset(new FileSizeLimit(room));
+        if (!cap->isActive())
+            QSKIP(qPrintable(disk.failure() + QStringLiteral(", and ") + cap->failure()));
+    }
+
+    m_dialogs->answerFileName(name);
+    if (full)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot write ")));
+    {
+        Pexa2310_recording r(nullptr, QStringLiteral("config"), QStringLiteral("2310"), true);
+        QVERIFY(r.isOpen());
+        for (int i = 0; i < elements; ++i)
+            r.writeIntElement(QStringLiteral("Section"), QStringLiteral("value"), i, QString(), QString());
+    }
+    cap.reset();
+
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(QStringLiteral("filler"));
+    QCOMPARE(files, QStringList{QStringLiteral("p.vpf")});   // no half-written copy beside it
+    if (!full) {
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QList<ParameterElement> read;
+        QVERIFY(readParameterElements(name, {QStringLiteral("Section"), QStringLiteral("Earlier")}, &read));
+        QCOMPARE(read.size(), elements);
+        return;
+    }
+    QCOMPARE(readFile(name), before);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const DialogMessage &m = m_dialogs->messages.first();
+    QCOMPARE(m.icon, QMessageBox::Critical);
+    QCOMPARE(m.title, QStringLiteral("Save Parameters to file"));
+    QCOMPARE(m.text, QStringLiteral("writing aborted"));
+    QVERIFY2(m.informativeText.contains(QDir::toNativeSeparators(name)), qPrintable(m.informativeText));
+    if (disk.isMounted())
+        QVERIFY2(m.informativeText.contains(QStringLiteral("No space left on device")), qPrintable(m.informativeText));
+}
+
 void TestParameterFile::modesChooseDialogAndRoot_data()
 {
     QTest::addColumn<QString>("mode");
@@ -228,6 +293,10 @@ void TestParameterFile::readerTakesTheSectionsElements_data()
         << true << QStringList{"S 1", "U 5", "S 6"};
     QTest::newRow("no such section") << head + "<Config><T a=\"2\"/></Config>" << true << QStringList();
     QTest::newRow("another root") << head + "<Recording><S a=\"1\"/></Recording>" << false << QStringList();
+    QTest::newRow("root with a prefix")
+        << head + "<x:Config xmlns:x=\"urn:pexa\"><S a=\"1\"/></x:Config>" << false << QStringList();
+    QTest::newRow("section with a prefix is another section")
+        << head + "<Config xmlns:x=\"urn:pexa\"><x:S a=\"1\"/><S a=\"2\"/></Config>" << true << QStringList{"S 2"};
     QTest::newRow("not well-formed") << head + "<Config><S a=\"1\"></Config>" << false << QStringList();
     QTest::newRow("cut off") << head + "<Config><S a=\"1\"/>" << false << QStringList();
     QTest::newRow("document type")

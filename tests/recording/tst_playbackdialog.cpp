@@ -1,8 +1,11 @@
-// The playback window (form, its signals, play/pause, the cancel box) with
-// scripted dialogs, and two runs with the real Qt dialogs closed by a timer:
-// the playback window's file dialog and box, and the recorder's save dialog.
+// The playback window (form, its signals, play/pause, the cancel box, the
+// boxes for a file that is no log and for an empty recording) with scripted
+// dialogs, and two runs with the real Qt dialogs closed by a timer: the
+// playback window's file dialog and box, and the recorder's save dialog.
+#include "pexa2310_playback.h"
 #include "pexa2310_recording.h"
 #include "playbackdialog.h"
+#include "qringbuffer.h"
 #include "recordbuilders.h"
 #include "scripteddialogs.h"
 #include "seamrecorderprompts.h"
@@ -66,6 +69,7 @@ private slots:
     void onlyAFileThatIsNoLogIsTold_data();
     void onlyAFileThatIsNoLogIsTold();
     void closingForgetsFileAndPlaying();
+    void emptyRecordingIsToldAndPlayOffered();
     void realDialogsOfTheOpenButton();
     void realRecordToFileDialogAddsTheSuffix();
 
@@ -161,7 +165,8 @@ void TestPlaybackDialog::openValidFileEmitsAndShowsName()
 }
 
 // The engine's errors as they come back: error 4 after a file was handed
-// over is that file not being a log; everything else stays silent.
+// over is that file not being a log; 1, 2 and 3 stay silent (5, an empty
+// recording, has a test of its own with the engine).
 void TestPlaybackDialog::onlyAFileThatIsNoLogIsTold_data()
 {
     QTest::addColumn<bool>("handOver");
@@ -172,7 +177,8 @@ void TestPlaybackDialog::onlyAFileThatIsNoLogIsTold_data()
     QTest::newRow("4 twice, told once") << true << false << QList<uint>{4, 4} << 1;
     QTest::newRow("4 without a file: a step before any") << false << false << QList<uint>{4} << 0;
     QTest::newRow("4 after the window was closed") << true << true << QList<uint>{4} << 0;
-    QTest::newRow("frame, step back, rewind, empty log") << true << false << QList<uint>{1, 2, 3, 5} << 0;
+    QTest::newRow("frame, step back, rewind") << true << false << QList<uint>{1, 2, 3} << 0;
+    QTest::newRow("empty log without a file") << false << false << QList<uint>{5} << 0;
 }
 
 void TestPlaybackDialog::onlyAFileThatIsNoLogIsTold()
@@ -224,6 +230,52 @@ void TestPlaybackDialog::closingForgetsFileAndPlaying()
     m_dialog->show();
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(play.count(), 1);   // the first press after closing plays
+}
+
+// A recording of its header only (a start and an immediate stop leave one):
+// with the engine as the main window connects it, "play" gives the "Playback
+// aborted" box naming the file and offers "play" again, each time; stepping
+// forward tells it too. The file stays chosen.
+void TestPlaybackDialog::emptyRecordingIsToldAndPlayOffered()
+{
+    const QString log = m_tmp->filePath(QStringLiteral("20240102_030405.log"));
+    QVERIFY(writeFile(log, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<Recording date=\"2024_01_02_03:04:05\">\n"
+                           "    <ProductInformation ProductCode=\"2310\"/>\n"
+                           "    <Channel ActiveChannel=\"2\"/>\n"
+                           "    <ThresholdAlpha ActiveThresholdAlpha=\"12.3\"/>\n"
+                           "</Recording>\n"));
+    qRingBuffer ring(70000);
+    Pexa2310_playBack engine(QThread::currentThread(), &ring);
+    PlayBackDialog *dialog = m_dialog.get();
+    connect(dialog, &PlayBackDialog::signalPlaybackOpenFile, &engine, &Pexa2310_playBack::slotPlaybackOpenFile);
+    connect(dialog, &PlayBackDialog::signalPlaybackGetNextFrame, &engine, &Pexa2310_playBack::slotPlaybackGetNextFrame);
+    connect(dialog, &PlayBackDialog::signalPlaybackPlay, &engine, &Pexa2310_playBack::slotPlaybackPlay);
+    connect(dialog, &PlayBackDialog::signalPlaybackPause, &engine, &Pexa2310_playBack::slotPlaybackPause);
+    connect(&engine, &Pexa2310_playBack::signalPlaybackError, dialog, &PlayBackDialog::slotPlaybackError);
+
+    ScriptedDialogs dialogs;
+    dialogs.answerFileName(log);
+    auto *play = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonPlayPause"));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFileName"));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOpenFile")), Qt::LeftButton);
+    QVERIFY(dialogs.messages.isEmpty());
+
+    for (int press = 1; press <= 2; ++press) {
+        QTest::mouseClick(play, Qt::LeftButton);
+        QCOMPARE(play->text(), QStringLiteral("pause"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.messages.size(), press, 5000);
+        const DialogMessage &m = dialogs.messages.last();
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        QCOMPARE(m.text, QStringLiteral("Playback aborted"));
+        QCOMPARE(m.informativeText, QStringLiteral("20240102_030405 holds no recorded frames"));
+        QCOMPARE(play->text(), QStringLiteral("play"));
+        QVERIFY(!dialog->isPlaying());
+        QCOMPARE(name->text(), QStringLiteral("20240102_030405"));
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonNextFrame")), Qt::LeftButton);
+    QCOMPARE(dialogs.messages.size(), 3);
+    QCOMPARE(ring.bytesStored(), quint64(0));
 }
 
 void TestPlaybackDialog::playPauseToggles()

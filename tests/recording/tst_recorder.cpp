@@ -1,9 +1,11 @@
 // Recording mode of the recorder: the XML log, its header and frame elements,
-// and how a finished recording is named and moved next to the chosen log.
+// and how a finished recording is named and moved next to the chosen log,
+// also onto another file system that fills up during the move.
 #include "pexa2310_recording.h"
 #include "recordbuilders.h"
 #include "scripteddialogs.h"
 #include "seamrecorderprompts.h"
+#include "smallfilesystem.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -63,6 +65,9 @@ private slots:
     void destroyedWhileOpenLeavesReadableLog();
     void uncreatableLogLeavesRecorderClosed_data();
     void uncreatableLogLeavesRecorderClosed();
+    void moveToAnotherFileSystem_data();
+    void moveToAnotherFileSystem();
+    void failedLastFlushIsNeverOffered();
 
 private:
     QString tempFiles() const;
@@ -279,12 +284,21 @@ void TestRecorder::cancelKeepsEverythingInTheTemporaryFolder()
     r.writeRangeList(reinterpret_cast<const char *>(&range), int(sizeof range));
     r.writeRangeCsv(&range);
     const QString log = QFileInfo(r.fileName()).fileName();
+    const QString logPath = r.fileName();
+    const QString csvPath = r.rangeListCsvFileName();
     r.finishRecording(QString());   // no answer scripted: cancelled
 
     QCOMPARE(m_dialogs->fileCaptions.size(), 1);
-    QVERIFY(m_dialogs->messages.isEmpty());
     const QString stem = log.left(log.size() - 4);
     QCOMPARE(tempFiles(), QString(log + "," + stem + "_RangeList.csv"));
+    // The user is told where the recording stays, by full path.
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const DialogMessage &box = m_dialogs->messages.at(0);
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.title, QStringLiteral("Record to file"));
+    QCOMPARE(box.text, QStringLiteral("The recording stays in the temporary folder."));
+    QCOMPARE(box.informativeText, QDir::toNativeSeparators(logPath) + "\n" + QDir::toNativeSeparators(csvPath));
+    QVERIFY(QFileInfo(logPath).isAbsolute());
     QVERIFY(QDir(m_tmp->filePath(QStringLiteral("out"))).entryList(QDir::Files).isEmpty());
 }
 
@@ -394,6 +408,129 @@ void TestRecorder::uncreatableLogLeavesRecorderClosed()
     QVERIFY(!r.closeRecording().valid);
     r.finishRecording(QString());
     QVERIFY(m_dialogs->fileCaptions.isEmpty());
+}
+
+// The target is on another file system than the temporary folder, so the
+// move copies; it takes room bytes: a tmpfs with that much free where the
+// test may mount one, else any file the process writes is capped at room.
+void TestRecorder::moveToAnotherFileSystem_data()
+{
+    QTest::addColumn<int>("room");   // 0: all fits; 1: the log misses its last 16 KB; 2: the log fits, the CSV not
+    QTest::newRow("everything fits") << 0;
+    QTest::newRow("full in the log's last 16 KB") << 1;
+    QTest::newRow("full in the CSV file") << 2;
+}
+
+void TestRecorder::moveToAnotherFileSystem()
+{
+    QFETCH(int, room);
+    Pexa2310_recording r;
+    startRecording(r);
+    // Whole raw records: the raw CSV grows faster than the log.
+    for (int i = 0; i < 2; ++i) {
+        const streamingRawIQ_t record = raw(2048, 4, Pexa_2310_MODULATION_FSK, 0.5f + float(i));
+        r.writeRawData(reinterpret_cast<const char *>(&record), int(sizeof record));
+        r.writeRawIqCsv(&record, &record, false);
+    }
+    const Pexa2310_recording::RecordingFiles files = r.closeRecording();
+    QVERIFY(files.valid && files.failure.isEmpty());
+    const QByteArray log = readFile(files.log), csv = readFile(r.rawCsvFileName());
+    QVERIFY(csv.size() > log.size() + 64 * 1024);
+    const qint64 bytes[] = {log.size() + csv.size() + (1 << 20), log.size() - 8 * 1024,
+                            log.size() + (csv.size() - log.size()) / 2};
+
+    const QString mountPoint = m_tmp->filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    SmallFileSystem disk(mountPoint, log.size() + csv.size() + (2 << 20));
+    std::unique_ptr<QTemporaryDir> elsewhere;
+    QString folder = mountPoint;
+    if (disk.isMounted()) {
+        QVERIFY(disk.leaveFree(bytes[room], QStringLiteral("filler")));
+    } else {
+        const QString other = folderOnAnotherFileSystem(QFileInfo(files.log).absolutePath());
+        if (other.isEmpty())
+            QSKIP(qPrintable(disk.failure() + QStringLiteral(", and no folder on another file system")));
+        elsewhere.reset(new QTemporaryDir(other + QStringLiteral("/pexa-move-XXXXXX")));
+        QVERIFY(elsewhere->isValid());
+        folder = elsewhere->path();
+    }
+    const QString target = folder + QStringLiteral("/run.log");
+    const QString targetCsv = folder + QStringLiteral("/run_Raw.csv");
+    m_dialogs->answerFileName(target);
+    bool placed = false;
+    {
+        std::unique_ptr<FileSizeLimit> cap;
+        if (!disk.isMounted() && room > 0) {
+            cap.reset(new FileSizeLimit(bytes[room]));
+            if (!cap->isActive())
+                QSKIP(qPrintable(disk.failure() + QStringLiteral(", and ") + cap->failure()));
+        }
+        if (room > 0)   // the copy's failure, logged with its reason
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot move ")));
+        placed = Pexa2310_recording::placeRecording(files, QString(), nullptr);
+    }
+
+    const QStringList besideFiller = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)
+                                         .filter(QRegularExpression(QStringLiteral("^(?!filler$)")));
+    if (room == 0) {
+        QVERIFY(placed);
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(readFile(target), log);
+        QCOMPARE(readFile(targetCsv), csv);
+        QCOMPARE(tempFiles(), QString());
+        return;
+    }
+    // Nothing lost, nothing half-written under the chosen names, and the
+    // user told what stayed where.
+    QVERIFY(!placed);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const DialogMessage &m = m_dialogs->messages.first();
+    QCOMPARE(m.icon, QMessageBox::Critical);
+    QCOMPARE(m.text, QStringLiteral("The recording could not be moved completely."));
+    QVERIFY2(m.informativeText.contains(QDir::toNativeSeparators(r.rawCsvFileName())), qPrintable(m.informativeText));
+    QCOMPARE(readFile(r.rawCsvFileName()), csv);
+    QVERIFY(!QFileInfo::exists(targetCsv));
+    if (room == 1) {
+        QVERIFY(m.informativeText.contains(QDir::toNativeSeparators(files.log)));
+        QCOMPARE(readFile(files.log), log);
+        QCOMPARE(besideFiller, QStringList());
+    } else {
+        QVERIFY(!m.informativeText.contains(QDir::toNativeSeparators(files.log)));
+        QCOMPARE(readFile(target), log);
+        QCOMPARE(besideFiller, QStringList{QStringLiteral("run.log")});
+    }
+}
+
+// The log's last buffered bytes cannot be written when it is closed: the
+// recording is incomplete, so nothing asks for a name or says it was saved.
+void TestRecorder::failedLastFlushIsNeverOffered()
+{
+    const QString mountPoint = m_tmp->filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    SmallFileSystem disk(mountPoint, 64 * 1024);
+    std::unique_ptr<FileSizeLimit> cap;
+    if (disk.isMounted()) {
+        QVERIFY(disk.leaveFree(0, QStringLiteral("filler")));
+        m_tempFolder->set(mountPoint);
+    } else {
+        cap.reset(new FileSizeLimit(64));
+        if (!cap->isActive())
+            QSKIP(qPrintable(disk.failure() + QStringLiteral(", and ") + cap->failure()));
+    }
+    Pexa2310_recording r;
+    startRecording(r);   // the header fits in the file's buffer
+    QVERIFY(r.writeFailure().isEmpty());
+    const QString log = r.fileName();
+    const Pexa2310_recording::RecordingFiles files = r.closeRecording();
+    cap.reset();
+    QVERIFY(files.valid);
+    if (disk.isMounted())
+        QCOMPARE(files.failure, QStringLiteral("No space left on device"));
+    QVERIFY(!files.failure.isEmpty());
+    QVERIFY(!Pexa2310_recording::placeRecording(files, QString(), nullptr));
+    QVERIFY(m_dialogs->fileCaptions.isEmpty());
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(QFileInfo::exists(log));   // what was written stays
 }
 
 QTEST_MAIN(TestRecorder)

@@ -97,6 +97,16 @@ void BuilderFixture::setChannel(quint16 channel)
     changeParameters([channel](Pexa2310_parameter_t &p) { p.frequencyChannel = channel; });
 }
 
+void BuilderFixture::setFirmware(quint16 major, quint16 minor, quint16 decimals)
+{
+    changeParameters([=](Pexa2310_parameter_t &p) { p.firmwareVersion = T_VERSIONINFO{major, minor, decimals}; });
+}
+
+void BuilderFixture::setConnected(bool connected)
+{
+    m_link->comPortConnected.store(connected);
+}
+
 void BuilderFixture::changeParameters(const std::function<void(Pexa2310_parameter_t &)> &change)
 {
     Pexa2310_RS232_ReadTestAccess::changeParameters(m_link.get(), change);

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSignalSpy>
 #include <QString>
@@ -91,6 +92,10 @@ public:
     // The product as identification leaves it: the block's code and the link's type.
     void setProduct(quint16 productCode);
     void setChannel(quint16 channel);
+    // The firmware version of the block (1.009 is 1, 9, 3).
+    void setFirmware(quint16 major, quint16 minor, quint16 decimals);
+    // The public connected flag, as identification and link loss set it.
+    void setConnected(bool connected);
     void changeParameters(const std::function<void(Pexa2310_parameter_t &)> &change);
     Pexa2310_parameter_t parameters() const;
 
@@ -157,6 +162,8 @@ protected:
     virtual const QList<Row> &rows() const = 0;
 
 private slots:
+    // The rows compare the builders' exact debug lines.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("pexa.link.protocol.debug=true")); }
     void table_data() { addRows(rows()); }
     void table() { runRow(rows()); }
     void guardClosed_data() { addRows(rows()); }

@@ -1,12 +1,13 @@
 // Test access to the processing object's product, channel and threshold
 // alpha (a friend of Pexa2310_Thread_Processing), read under the lock that
-// guards them; setupCalls() tells the rest. Any thread.
+// guards them. Any thread.
 #ifndef PROCESSINGTESTACCESS_H
 #define PROCESSINGTESTACCESS_H
 
 #include "pexa2310_thread_processing.h"
 
 #include <mutex>
+#include <optional>
 
 class Pexa2310_Thread_ProcessingTestAccess
 {
@@ -19,6 +20,12 @@ public:
     {
         std::lock_guard<std::mutex> locker(p->m_parameterLock);
         return p->m_thresholdAlpha_dB;
+    }
+    // The factor kept for the library, empty until set.
+    static std::optional<float> thresholdAlphaFactor(P *p)
+    {
+        std::lock_guard<std::mutex> locker(p->m_parameterLock);
+        return p->m_settings.alpha;
     }
 };
 

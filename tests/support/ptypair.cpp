@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -83,9 +84,64 @@ int PtyPair::slaveInputBytes() const
     return n;
 }
 
+bool PtyPair::writeMaster(const char *data, size_t size, int stallMs) const
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_master, data + done, size - done);
+        if (n > 0) {
+            done += size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            pollfd out = {m_master, POLLOUT, 0};
+            if (::poll(&out, 1, stallMs) > 0)
+                continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 void PtyPair::closeMaster()
 {
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;
+}
+
+WakePipe::~WakePipe()
+{
+    if (m_read >= 0)
+        ::close(m_read);
+    if (m_write >= 0)
+        ::close(m_write);
+}
+
+bool WakePipe::open(std::string *error)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        *error = systemError("pipe2");
+        return false;
+    }
+    m_read = fds[0];
+    m_write = fds[1];
+    return true;
+}
+
+void WakePipe::wake()
+{
+    const char c = 0;
+    // A full pipe already holds a wake-up: nothing lost.
+    [[maybe_unused]] const ssize_t n = ::write(m_write, &c, 1);
+}
+
+void WakePipe::drain()
+{
+    char buffer[64];
+    while (::read(m_read, buffer, sizeof buffer) > 0) {
+    }
 }

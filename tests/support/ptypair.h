@@ -5,6 +5,7 @@
 #ifndef PTYPAIR_H
 #define PTYPAIR_H
 
+#include <cstddef>
 #include <string>
 
 class PtyPair
@@ -28,6 +29,10 @@ public:
     // Bytes the program has not read yet (FIONREAD on the slave); -1 on error.
     int slaveInputBytes() const;
 
+    // Writes all of data to the master, waiting while the line is full;
+    // false once it takes nothing for stallMs, or on an error.
+    bool writeMaster(const char *data, size_t size, int stallMs) const;
+
     // Closes the master: to the program the device is gone.
     void closeMaster();
 
@@ -35,6 +40,25 @@ private:
     int m_master = -1;
     int m_slave = -1;
     std::string m_slavePath;
+};
+
+// A self-pipe that wakes a device thread blocked in poll() on the master.
+class WakePipe
+{
+public:
+    WakePipe() = default;
+    ~WakePipe();
+    WakePipe(const WakePipe &) = delete;
+    WakePipe &operator=(const WakePipe &) = delete;
+
+    bool open(std::string *error);
+    int readFd() const { return m_read; }   // poll it for POLLIN
+    void wake();
+    void drain();
+
+private:
+    int m_read = -1;
+    int m_write = -1;
 };
 
 #endif // PTYPAIR_H

@@ -17,6 +17,7 @@ bool mustNotAppear(QtMsgType type, const QMessageLogContext &context, const QStr
     return message.contains(QLatin1String("QObject::connect"))
         || message.contains(QLatin1String("connectSlotsByName"))
         || message.contains(QLatin1String("QThread: Destroyed while thread is still running"))
+        || message.contains(QLatin1String("QProcess: Destroyed while process"))
         || (context.category && qstrncmp(context.category, "pexa.", 5) == 0);
 }
 

@@ -1,7 +1,7 @@
 // Collects the Qt messages a window test must never see: failed or
 // unqueueable connections ("QObject::connect"), slots the form could not
-// connect by name ("connectSlotsByName"), threads destroyed while running,
-// and warnings of the program's own logging categories ("pexa.*").
+// connect by name ("connectSlotsByName"), threads and child processes
+// destroyed while running, and warnings of the program's own logging categories ("pexa.*").
 // Installed for its lifetime; every message still reaches the previous handler.
 #ifndef QTWARNINGGUARD_H
 #define QTWARNINGGUARD_H

@@ -36,10 +36,10 @@ void SimLinkFixture::open(BaudRateType rate)
     m_thread->open(m_sensor->slavePath(), rate, m_address);
 }
 
-bool SimLinkFixture::connectAndWait(int timeoutMs)
+bool SimLinkFixture::connectAndWait(int timeoutMs, BaudRateType rate)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    open();
+    open(rate);
     if (!m_recorder->waitFor("signalComPortConnected", 1, timeoutMs))
         return false;
     if (connectionReports().value(0) != QVariantList({true, true}))

@@ -42,10 +42,10 @@ public:
 
     // slotComPortInit (BaudRateType form) on the sensor's pty.
     void open(BaudRateType rate = BAUD115200);
-    // Opens, then waits for the first connection report and for the queue
-    // to run empty (the read-back's last request answered). False on time-out
-    // or when the report is not (true, true).
-    bool connectAndWait(int timeoutMs = 10000);
+    // Opens at rate, then waits for the first connection report and for the
+    // queue to run empty (the read-back's last request answered). False on
+    // time-out or when the report is not (true, true).
+    bool connectAndWait(int timeoutMs = 10000, BaudRateType rate = BAUD115200);
 
     // Nothing pending, nothing in flight (asked in the serial thread).
     bool queueIdle();

@@ -6,6 +6,7 @@
 #include "ptypair.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@ constexpr int kWriteStallMs = 1000;  // a master that takes no bytes for this lo
 
 SimSensor::SimSensor(quint8 address)
     : m_pty(new PtyPair),
+      m_wake(new WakePipe),
       m_started(std::chrono::steady_clock::now()),
       m_address(address)
 {
@@ -30,13 +32,9 @@ SimSensor::~SimSensor()
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stop = true;
         }
-        wake();
+        m_wake->wake();
         m_thread.join();
     }
-    if (m_wakeRead >= 0)
-        ::close(m_wakeRead);
-    if (m_wakeWrite >= 0)
-        ::close(m_wakeWrite);
 }
 
 bool SimSensor::start(QString *error)
@@ -47,14 +45,11 @@ bool SimSensor::start(QString *error)
             *error = QString::fromStdString(reason);
         return false;
     }
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (!m_wake->open(&reason)) {
         if (error)
-            *error = QStringLiteral("pipe2 failed");
+            *error = QString::fromStdString(reason);
         return false;
     }
-    m_wakeRead = fds[0];
-    m_wakeWrite = fds[1];
     m_thread = std::thread(&SimSensor::run, this);
     return true;
 }
@@ -138,13 +133,21 @@ void SimSensor::send(const QByteArray &bytes)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_outgoing.append(bytes);
     }
-    wake();
+    m_wake->wake();
 }
 
 QList<SimRequestRecord> SimSensor::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_log;
+}
+
+QList<SimRequestRecord> SimSensor::takeRequests()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<SimRequestRecord> log;
+    log.swap(m_log);
+    return log;
 }
 
 int SimSensor::requestCount() const
@@ -173,34 +176,24 @@ void SimSensor::unplug()
     std::unique_lock<std::mutex> lock(m_mutex);
     m_unplugRequested = true;
     lock.unlock();
-    wake();
+    m_wake->wake();
     lock.lock();
     m_changed.wait(lock, [&] { return m_unplugged; });
-}
-
-void SimSensor::wake()
-{
-    const char c = 0;
-    // A full pipe already holds a wake-up: nothing lost.
-    [[maybe_unused]] const ssize_t n = ::write(m_wakeWrite, &c, 1);
 }
 
 void SimSensor::run()
 {
     simframe::RequestDecoder decoder;
     for (;;) {
-        pollfd fds[2] = {{m_wakeRead, POLLIN, 0}, {m_pty->masterFd(), POLLIN, 0}};
+        pollfd fds[2] = {{m_wake->readFd(), POLLIN, 0}, {m_pty->masterFd(), POLLIN, 0}};
         const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
         if (::poll(fds, count, -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
-        if (fds[0].revents & POLLIN) {
-            char drain[64];
-            while (::read(m_wakeRead, drain, sizeof drain) > 0) {
-            }
-        }
+        if (fds[0].revents & POLLIN)
+            m_wake->drain();
         QList<QByteArray> outgoing;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -287,39 +280,49 @@ void SimSensor::writeShaped(const QByteArray &bytes)
 {
     QList<QByteArray> chunks;
     QList<int> pauses;
+    bool paced = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        paced = m_shape.paced;
         const QByteArray line = simframe::garbage(m_shape.garbageBytes, m_random) + bytes;
         chunks = simframe::splitChunks(line, m_shape.maxChunk, m_random);
         std::uniform_int_distribution<int> pause(0, qMax(0, m_shape.maxPauseMs));
         for (int i = 0; i < chunks.size(); ++i)
             pauses.append(pause(m_random));
     }
+    const int baudRate = paced ? m_pty->slaveBaudRate() : 0;
     for (int i = 0; i < chunks.size(); ++i) {
-        if (!writeAll(chunks.at(i)))
+        if (!writePaced(chunks.at(i), baudRate))
             return;
         if (pauses.at(i) > 0 && i + 1 < chunks.size())
             std::this_thread::sleep_for(std::chrono::milliseconds(pauses.at(i)));
     }
 }
 
-bool SimSensor::writeAll(const QByteArray &bytes)
+// Slices of 10 ms of line time, each written when the line would have
+// carried the bytes before it. Gives up when the sensor stops or is
+// unplugged, so a long frame at a low rate never holds either up.
+bool SimSensor::writePaced(const QByteArray &bytes, int baudRate)
 {
-    int done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_pty->masterFd(), bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0) {
-            done += int(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN) {
-            pollfd out = {m_pty->masterFd(), POLLOUT, 0};
-            if (::poll(&out, 1, kWriteStallMs) > 0)
-                continue;
-        }
-        return false;
+    if (baudRate <= 0)
+        return m_pty->writeMaster(bytes.constData(), size_t(bytes.size()), kWriteStallMs);
+    const qint64 bytesPerSecond = qMax(1, baudRate / 10);
+    const int slice = int(qMax<qint64>(1, bytesPerSecond / 100));
+    const auto start = std::chrono::steady_clock::now();
+    for (int done = 0; done < bytes.size();) {
+        if (stopRequested())
+            return false;
+        const int n = qMin(slice, bytes.size() - done);
+        if (!m_pty->writeMaster(bytes.constData() + done, size_t(n), kWriteStallMs))
+            return false;
+        done += n;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(done * 1000000LL / bytesPerSecond));
     }
     return true;
+}
+
+bool SimSensor::stopRequested() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stop || m_unplugRequested;
 }

@@ -21,6 +21,7 @@
 #include <thread>
 
 class PtyPair;
+class WakePipe;
 
 // One entry of the request log.
 struct SimRequestRecord {
@@ -36,6 +37,9 @@ struct SimReplyShape {
     int maxPauseMs = 0;     // pause of 0 .. maxPauseMs after each chunk
     int garbageBytes = 0;   // leading noise before each reply
     quint32 seed = 1;
+    // At the rate the program set on its end, as a real line carries them:
+    // ten bit times a byte (8N1), so 11520 bytes a second at 115200 baud.
+    bool paced = false;
 };
 
 class SimSensor
@@ -78,6 +82,8 @@ public:
     void send(const QByteArray &bytes);
 
     QList<SimRequestRecord> requests() const;
+    // The log so far, which is then empty (a long run keeps no history).
+    QList<SimRequestRecord> takeRequests();
     int requestCount() const;
     // Waits, without running any event loop, until the log holds count entries.
     bool waitForRequests(int count, int timeoutMs) const;
@@ -88,16 +94,15 @@ public:
 
 private:
     void run();
-    void wake();
     void closeLine();   // m_mutex held
     void handleInput(simframe::RequestDecoder &decoder);
     void writeShaped(const QByteArray &bytes);
-    bool writeAll(const QByteArray &bytes);
+    bool writePaced(const QByteArray &bytes, int baudRate);
+    bool stopRequested() const;
     Handler findHandler(quint8 fc, int subCode) const;
 
     std::unique_ptr<PtyPair> m_pty;
-    int m_wakeRead = -1;
-    int m_wakeWrite = -1;
+    std::unique_ptr<WakePipe> m_wake;
     std::thread m_thread;
     const std::chrono::steady_clock::time_point m_started;
 

@@ -1,17 +1,27 @@
-// pexa_simsensor: runs the simulated sensor on a pseudo-terminal and prints
-// its path, so the program can be pointed at it by hand; it answers as the
-// given product (2310 unless told otherwise) and prints every request as it
-// arrives. Stops on Ctrl+C.
-//   pexa_simsensor [--address N] [--product CODE]
+// pexa_simsensor: runs the simulated sensor on a pseudo-terminal, so the
+// program can be tried without hardware. It answers as the given product
+// (2310 unless told otherwise): identity, settings and the streamed data of
+// its live views, at the pace of the baud rate the port was opened at.
+// It prints the pty path, a PEXA_EXTRA_PORTS setting naming a link to it
+// that the COM port dialog lists, and what to choose in that dialog; then
+// every request as it arrives. Stops on Ctrl+C or SIGTERM and removes the link.
+//   pexa_simsensor [--address N] [--product CODE] [--unpaced]
 #include "simdevice.h"
+#include "simprofile.h"
 #include "simsensor.h"
+#include "simstreaming.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -22,49 +32,144 @@ void onSignal(int)
     g_stop = true;
 }
 
+// No SA_RESTART: a print blocked on a full pipe gives way to the stop.
+void installStopHandlers()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(s, &action, nullptr);
+    // A reader that went away costs the log lines, not the link's removal.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// The COM port dialog's product-family preset for a product: the radio
+// button's text and the address and baud rate it sets.
+struct Preset {
+    const char *name;
+    int address;
+    int baudRate;
+};
+
+Preset presetFor(int product)
+{
+    switch (product) {
+    case 2330: case 4:
+        return {"Pexa-2330", 128, 9600};
+    case 2440:
+        return {"Pexa-2440", 128, 57600};
+    case 8630: case 8640: case 8670: case 8710: case 8830:
+        return {"Pexa-8XXX", 100, 115200};
+    case 8650:
+        return {"Pexa-8650", 100, 230400};
+    case 8660:
+        return {"Pexa-8660", 100, 230400};
+    case 8680:
+        return {"Pexa-8680", 101, 115200};
+    default:
+        return {"Pexa-2XXX", 128, 115200};
+    }
+}
+
+// A link to the pty in the temporary folder whose name the COM port
+// dialog's filter keeps ("ttyUSB"); the first free number is taken.
+QString makePortLink(const QString &target, QString *error)
+{
+    const QString folder = QDir(QDir::tempPath()).absolutePath();
+    if (folder.contains(QLatin1Char(':'))) {
+        *error = QStringLiteral("the temporary folder %1 contains ':', which PEXA_EXTRA_PORTS cannot carry").arg(folder);
+        return QString();
+    }
+    for (int i = 0; i < 100; ++i) {
+        const QString path = folder + QStringLiteral("/ttyUSB-pexa-sim") + QString::number(i);
+        if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0)
+            return path;
+        if (errno != EEXIST) {
+            *error = QStringLiteral("cannot make %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return QString();
+        }
+    }
+    *error = QStringLiteral("no free name ttyUSB-pexa-sim0 .. 99 in %1").arg(folder);
+    return QString();
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: pexa_simsensor [--address 0, 2..255] [--product 0..65535] [--unpaced]\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int address = 128;
+    int address = -1;
     int product = 2310;
+    bool paced = true;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = false;
-        if (args.at(i) == QLatin1String("--address") && i + 1 < args.size())
+        if (args.at(i) == QLatin1String("--address") && i + 1 < args.size()) {
             address = args.at(++i).toInt(&ok);
-        else if (args.at(i) == QLatin1String("--product") && i + 1 < args.size())
+            // 1 is the program's own address on the line (the dialog refuses it too).
+            ok = ok && address >= 0 && address <= 255 && address != 1;
+        } else if (args.at(i) == QLatin1String("--product") && i + 1 < args.size()) {
             product = args.at(++i).toInt(&ok);
-        if (!ok || address < 0 || address > 255 || product < 0 || product > 65535) {
-            std::fprintf(stderr, "usage: pexa_simsensor [--address 0..255] [--product 0..65535]\n");
-            return 2;
+            ok = ok && product >= 0 && product <= 65535;
+        } else if (args.at(i) == QLatin1String("--unpaced")) {
+            paced = false;
+            ok = true;
         }
+        if (!ok)
+            return usage();
     }
+    const Preset preset = presetFor(product);
+    if (address < 0)
+        address = preset.address;
 
     SimSensor sensor{quint8(address)};
-    SimDevice device(sensor, SimProfile::forProduct(quint16(product)));
+    SimProfile profile = SimProfile::forProduct(quint16(product));
+    profile.setValue(0xD2, 0x0001, simBe16(address));   // the address it reports is the one it answers on
+    SimDevice device(sensor, profile);
+    SimStreaming::Settings streamed = SimStreaming::settingsForProduct(quint16(product));
+    streamed.keepAnswers = false;
+    SimStreaming streaming(sensor, streamed);
+    SimReplyShape shape;
+    shape.paced = paced;
+    sensor.setReplyShape(shape);
+
     QString error;
     if (!sensor.start(&error)) {
         std::fprintf(stderr, "pexa_simsensor: %s\n", qPrintable(error));
         return 1;
     }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    installStopHandlers();
+    const QString link = makePortLink(sensor.slavePath(), &error);
+    if (link.isEmpty()) {
+        std::fprintf(stderr, "pexa_simsensor: %s\n", qPrintable(error));
+        return 1;
+    }
+
     std::printf("%s\n", qPrintable(sensor.slavePath()));
+    std::printf("PEXA_EXTRA_PORTS=%s\n", qPrintable(link));
+    std::printf("Product %d: in the COM port dialog choose the port %s, the preset \"%s\", device address %d, "
+                "baud rate %d%s\n",
+                product, qPrintable(link), preset.name, address, preset.baudRate,
+                paced ? "" : " (unpaced)");
     std::fflush(stdout);
 
-    int shown = 0;
     while (!g_stop) {
-        if (!sensor.waitForRequests(shown + 1, 200))
+        if (!sensor.waitForRequests(1, 200))
             continue;
-        const QList<SimRequestRecord> log = sensor.requests();
-        for (; shown < log.size(); ++shown) {
-            const SimRequestRecord &r = log.at(shown);
+        for (const SimRequestRecord &r : sensor.takeRequests()) {
             std::printf("%8lld ms %7d baud %-13s %s\n", static_cast<long long>(r.msecs), r.baudRate,
                         simframe::statusName(r.frame.status), r.frame.bytes.toHex(' ').constData());
         }
         std::fflush(stdout);
     }
+    ::unlink(QFile::encodeName(link).constData());
     return 0;
 }

@@ -9,9 +9,11 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -89,6 +91,7 @@ struct SimStreaming::Core {
     bool held = false;
     int waiting = 0;   // answers held back
     QMap<quint8, QList<QByteArray>> queued;
+    int answered = 0;   // answers given, kept or not
     QList<Answer> answers;
     QList<BeamRequest> beams;
 };
@@ -185,13 +188,48 @@ int SimStreaming::recordSize(quint32 recordType)
     }
 }
 
+SimStreaming::Settings SimStreaming::settingsForProduct(quint16 productCode)
+{
+    struct Shape {
+        std::initializer_list<int> codes;
+        qint32 modulation;   // the link profile's
+        bool multiChannel;   // E0 (values per sample: twice the pairs), else DC
+        int pairs;
+        int samples;
+        int detectionBins;
+    };
+    // E0 frames carry two pairs: the 61 GHz layouts draw channel 1 only
+    // when the record announces more than one pair.
+    static const Shape shapes[] = {
+        {{2340, 2380, 2420, 2430, 9150}, 3, false, 1, 256, 256},
+        {{5520}, 2, false, 1, 256, 256},
+        {{2440}, 0, false, 1, 2048, 1024},
+        {{8630, 8640, 8650, 8660, 8670, 8710, 8830}, 3, true, 2, 2048, 1024},
+        {{8680}, 2, true, 2, 2048, 1024},
+    };
+    // The 2310 line and any other code: two pairs of 1024 samples.
+    Shape shape{{}, 0, false, 2, 1024, 1024};
+    for (const Shape &s : shapes) {
+        if (std::find(s.codes.begin(), s.codes.end(), int(productCode)) != s.codes.end())
+            shape = s;
+    }
+    Settings settings;
+    settings.productCode = productCode;
+    settings.modulation = shape.modulation;
+    settings.rawChannels = shape.multiChannel ? 2 * shape.pairs : shape.pairs;
+    settings.rawBlocks = shape.samples / 16;
+    // With a count byte; 80h alone means 2048 bins.
+    settings.detectionHeader = quint8(0x80 | (shape.detectionBins / 16 & 0x7F));
+    return settings;
+}
+
 QList<QByteArray> SimStreaming::Core::answer(const simframe::Frame &request)
 {
     int delay = 0;
     Answer a;
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (request.fc >= FC_BEAM_VELOCITY && request.fc <= FC_BEAM_FILTERED)
+        if (settings.keepAnswers && request.fc >= FC_BEAM_VELOCITY && request.fc <= FC_BEAM_FILTERED)
             beams.append({request.fc, request.data.isEmpty() ? -1 : int(quint8(request.data.at(0)))});
         if (budget == 0)
             return {};
@@ -217,7 +255,9 @@ QList<QByteArray> SimStreaming::Core::answer(const simframe::Frame &request)
             changed.wait(guard, [this] { return !held; });
             --waiting;
         }
-        answers.append(a);
+        ++answered;
+        if (settings.keepAnswers)
+            answers.append(a);
         changed.notify_all();
     }
     return {a.reply};
@@ -375,7 +415,7 @@ QByteArray SimStreaming::Core::detection()
     const bool countByte = b4 & 0x80;
     const int bins = b4 == 0x80 ? 2048 : (b4 & 0x7F) * 16;
     // Every third frame carries no threshold (all second values FFFFh).
-    const bool noThreshold = answers.size() % 3 == 2;
+    const bool noThreshold = answered % 3 == 2;
     detectionPayload_t &d = model->detection.payload;
     model->detection.recordType = 5;
     QByteArray body = be8(b4);

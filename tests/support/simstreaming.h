@@ -25,7 +25,16 @@ public:
         int rawChannels = 2;         // DC: I/Q pairs; E0: values per sample (b4)
         int rawBlocks = 4;           // blocks of 16 samples (b5)
         quint8 detectionHeader = 0x82;   // DD b4: 80h 2048 bins; bit 7 a count byte
+        // Keep every answer and beam request for answers() and beamRequests();
+        // a long run (the pexa_simsensor program) keeps none.
+        bool keepAnswers = true;
     };
+
+    // What a product streams with the firmware SimProfile gives it (1.x):
+    // its raw frames as the program's raw-signal layout for it shows them
+    // (samples and I/Q pairs, E0 on the 61 GHz models, DC elsewhere), its
+    // detection bins and the modulation its link profile sets.
+    static Settings settingsForProduct(quint16 productCode);
 
     struct Answer {
         quint8 fc = 0;

@@ -58,6 +58,8 @@ const MetaMethodRow methods[] = {
     {&DetectionConfiguration::staticMetaObject, false, "slotReceiveUnitParameters(unitParameter)"},
     {&DetectionConfiguration::staticMetaObject, false, "sendSignalProcessingParameters(bool)"},
 
+    {&analogSpeedMeasurement::staticMetaObject, false, "setNewSpeedValue(uint32_t,tp_target_list_t*)"},
+    {&analogSpeedMeasurement::staticMetaObject, false, "slotResetSpeedWidgets()"},
     {&analogSpeedMeasurement::staticMetaObject, false, "slotConfigureTachometer(double,double)"},
     {&analogSpeedMeasurement::staticMetaObject, false, "slotReceiveUnitParameters(unitParameter)"},
 

@@ -15,6 +15,7 @@ template <class Box>
 void setUp(Box *box, QTimer &timer)
 {
     timer.setInterval(holdBackMs);
+    timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, box, &Box::slotBouncingTimeout);
     box->installEventFilter(box);

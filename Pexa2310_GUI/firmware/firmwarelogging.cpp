@@ -1,0 +1,3 @@
+#include "firmwarelogging.h"
+
+Q_LOGGING_CATEGORY(lcFirmware, "pexa.firmware")
