@@ -134,14 +134,6 @@ QList<QPair<double, double>> pairs(const QSignalSpy &spy)
     return list;
 }
 
-QStringList names(const QList<QWidget *> &widgets)
-{
-    QStringList list;
-    for (const QWidget *w : widgets)
-        list << w->objectName();
-    return list;
-}
-
 template <class T>
 QStringList childNames(const QWidget &root)
 {
