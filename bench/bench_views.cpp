@@ -23,7 +23,10 @@
 // of both plots (a case fails unless every record replots each once); one
 // record into an 86X0 output view (30 targets, every third marked, so both
 // target graphs and both history curves fill; the target plot and the time
-// plot replot each time). Later views add their cases here.
+// plot replot each time); one record into an 8680 output view (30 targets,
+// receding and approaching, every third in the second history series; the
+// target plot and the time plot replot each time). Later views add their
+// cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
@@ -42,6 +45,7 @@
 #include "manualviewclock.h"
 #include "pexa2310_outputconfiguration.h"
 #include "pexa8630_outputconfiguration.h"
+#include "pexa8680_outputconfiguration.h"
 #include "pexa2310_distancetab.h"
 #include "pexa2340_outputconfiguration.h"
 #include "rangedisplay.h"
@@ -395,6 +399,44 @@ void outputView8630Record(benchmark::State &state)
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
+// Thirty targets on output 1 around v m/s, both directions, every third with
+// the angle field 2.0 (the second history series).
+std::unique_ptr<processedData_t> velocityOutputRecord(float v)
+{
+    std::vector<tp_target_list_t> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back({v + 0.7f * float(i) - 10.0f, 0.0f, 20.0f + float(i % 9) * 10.0f, i % 3 == 0 ? 2.0f : 0.0f, 0});
+    return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
+}
+
+void outputView8680Record(benchmark::State &state)
+{
+    Pexa8680_outputConfiguration view(nullptr, 1, false);
+    view.resize(1163, 682);
+    view.slotReceiveEngineeringMode(true);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("output view not exposed");
+        return;
+    }
+    long long replots = 0;
+    for (const char *name : {"plot", "widgetHistogramRange"})
+        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
+                         [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {velocityOutputRecord(1.0f), velocityOutputRecord(4.0f)};
+    QCoreApplication::processEvents();
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        QCoreApplication::processEvents();   // the queued replots
+    }
+    if (replots != 2 * n)
+        state.SkipWithError("not one replot of each plot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
 // A raw frame of pairs I/Q pairs, n samples each: sines of phase shift around mid-scale.
 std::unique_ptr<processedData_t> rawRecord(uint32_t pairs, uint32_t n, double shift)
 {
@@ -548,6 +590,7 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("outputview_record", outputViewRecord)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("outputview8630_record", outputView8630Record)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview8680_record", outputView8680Record)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("raw_4x1024", rawSignalDispatch, 4)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("raw_2x2048", rawSignalDispatch, 2)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);

@@ -181,7 +181,8 @@ void PexaOutputConfiguration::readLegacyTargetfilter(const QString &fileName)
                 m_section.far->setChecked(true);
             return;
         }
-        if (!takesOutput(e))
+        const bool forAll = m_section.legacyWithoutOutputApplies && !e.attributes.hasAttribute(outputAttribute);
+        if (!forAll && !takesOutput(e))
             return;
         if (e.name == QLatin1String("Targetfilter")) {
             for (const auto &w : windows)

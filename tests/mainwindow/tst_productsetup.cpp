@@ -27,6 +27,7 @@
 #include "pexa2310_thread_processing.h"
 #include "pexa2310_outputconfiguration.h"
 #include "pexa8630_outputconfiguration.h"
+#include "pexa8680_outputconfiguration.h"
 #include "pexa2340_outputconfiguration.h"
 #include "pexaoutputconfiguration.h"
 #include "qtwarningguard.h"
@@ -608,6 +609,22 @@ private slots:
                 expected.velocityMax = outputSettings().velocityMax;
                 expected.targetAlgorithm = playback ? 1 : 4;
                 expected.singleTargetFilter = !playback;
+            }
+            // The 8680 view has no range window; it opens its velocity and
+            // signal windows at construction, and a range based report shows
+            // "highest amplitude" with the box checked.
+            if (qobject_cast<Pexa8680_outputConfiguration *>(views.at(i))) {
+                expected.rangeMin = outputSettings().rangeMin;
+                expected.rangeMax = outputSettings().rangeMax;
+                if (playback) {
+                    expected.velocityMin = 0.0f;
+                    expected.velocityMax = 250.0f;
+                    expected.qualityMin = 0.0f;
+                    expected.qualityMax = 250.0f;
+                } else {
+                    expected.targetAlgorithm = 2;
+                    expected.singleTargetFilter = true;
+                }
             }
             QCOMPARE(describe(views.at(i)->getOutputSettings()), describe(expected));
         }
