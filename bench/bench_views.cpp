@@ -10,8 +10,23 @@
 // range values into the range display with the read-out's repaint; one
 // type-4 record of 2048 samples into the detection view, outside and inside
 // engineering mode (the magic index), with the queued replot and repaint it
-// causes (a case fails unless every record is replotted once). Later
-// views add their cases here.
+// causes (a case fails unless every record is replotted once); one type-4
+// record into the raw-signal view, 4 curves of 1024 samples (2310) and 2 of
+// 2048 (2440), with its queued replot (a case fails unless every record is
+// replotted once); one record into a 2310 output view as the main window shows it
+// (clearOutputPlot, plotData with 30 targets, the queued replots of the
+// target plot and both time plots run each time; a case fails unless every
+// record replots all three); one type-1 record of ten targets into the
+// fill-level view with the bar's repaint (a case fails unless every record
+// repaints the bar once); one record of ten targets into a 2340 output view
+// with its time plot holding 30 s at 200 records/s, with the queued replots
+// of both plots (a case fails unless every record replots each once); one
+// record into an 86X0 output view (30 targets, every third marked, so both
+// target graphs and both history curves fill; the target plot and the time
+// plot replot each time); one record into an 8680 output view (30 targets,
+// receding and approaching, every third in the second history series; the
+// target plot and the time plot replot each time). Later views add their
+// cases here.
 // After the runs, once: the record rate of every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
@@ -25,10 +40,16 @@
 
 #include "analogspeedmeasurement.h"
 #include "detectionconfiguration.h"
+#include "fill_level.h"
 #include "manometer.h"
 #include "manualviewclock.h"
+#include "pexa2310_outputconfiguration.h"
+#include "pexa8630_outputconfiguration.h"
+#include "pexa8680_outputconfiguration.h"
 #include "pexa2310_distancetab.h"
+#include "pexa2340_outputconfiguration.h"
 #include "rangedisplay.h"
+#include "rawsignalconfiguration.h"
 #include "pexa2310_rs232_read.h"
 #include "qringbuffer.h"
 #include "recordaccess.h"
@@ -40,7 +61,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDoubleSpinBox>
 #include <QLCDNumber>
+#include <QProgressBar>
 #include <QLoggingCategory>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -153,6 +176,78 @@ void distanceTabDispatch(benchmark::State &state)
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
+void fillLevelDispatch(benchmark::State &state)
+{
+    fill_level view;
+    view.resize(760, 620);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("fill-level view not exposed");
+        return;
+    }
+    view.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_max"))->setValue(20.0);
+    auto *bar = view.findChild<QProgressBar *>(QStringLiteral("progressBarFillLevel"));
+    PaintCounter counter;
+    bar->installEventFilter(&counter);
+    // Two distances in turn, so that every record moves the bar.
+    std::unique_ptr<processedData_t> records[2] = {outputOneRecord(1.0f), thirtyTargets(14.0f)};
+    for (auto &r : records)   // the chunk's style sheet set once
+        view.setFillLevel(viewkit::nrOfOutputTargets(*r, 1), r->outputTargetList[0]);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        processedData_t &r = *records[n++ & 1];
+        view.setFillLevel(viewkit::nrOfOutputTargets(r, 1), r.outputTargetList[0]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (counter.paints != n) {
+        std::fprintf(stderr, "bar paints %lld for %lld records\n", counter.paints, n);
+        state.SkipWithError("not one bar repaint per record");
+    }
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+void output2340Dispatch(benchmark::State &state)
+{
+    constexpr double recordStep = 1.0 / 200.0;   // s between records
+    ManualViewClock clock;
+    Pexa2340_outputConfiguration view(nullptr, 1, false);
+    view.setClock(&clock);
+    view.resize(1163, 594);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("2340 view not exposed");
+        return;
+    }
+    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plot"));
+    auto *timePlot = view.findChild<QCustomPlot *>(QStringLiteral("widgetHistogramRange"));
+    std::unique_ptr<processedData_t> records[2] = {outputOneRecord(1.0f), outputOneRecord(-1.0f)};
+    long long n = 0;
+    auto feed = [&] {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        clock.advance(recordStep);
+    };
+    for (int i = 0; i < int(30.0 / recordStep); ++i)   // 30 s of history
+        feed();
+    long long replots = 0, timeReplots = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    QObject::connect(timePlot, &QCustomPlot::afterReplot, [&timeReplots] { ++timeReplots; });
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    replots = timeReplots = 0;
+    n = 0;
+    for (auto _ : state) {
+        feed();
+        QCoreApplication::sendPostedEvents();   // the queued replots
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (replots != n || timeReplots != n)
+        state.SkipWithError("not one replot of each plot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
 void rangeDisplayValue(benchmark::State &state)
 {
     rangeDisplay view(nullptr);
@@ -229,6 +324,167 @@ void detectionDispatch(benchmark::State &state, bool engineering, bool replot)
         state.SkipWithError("not one replot per record");
     QCoreApplication::processEvents();
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+// Thirty targets on output 1, moving at s m/s and more.
+std::unique_ptr<processedData_t> fullOutputRecord(float s)
+{
+    std::vector<tp_target_list_t> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back(target(s + 0.5f * float(i) - 7.0f, 1.0f + 1.5f * float(i), 10.0f + float(i % 7)));
+    return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
+}
+
+void outputViewRecord(benchmark::State &state)
+{
+    Pexa2310_outputConfiguration view(nullptr, 1, false);
+    view.resize(1163, 682);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("output view not exposed");
+        return;
+    }
+    long long replots = 0;
+    for (const char *name : {"plot", "widgetHistogramVelocity", "widgetHistogramRange"})
+        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
+                         [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {fullOutputRecord(3.0f), fullOutputRecord(9.0f)};
+    QCoreApplication::processEvents();
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        QCoreApplication::processEvents();   // the queued replots
+    }
+    if (replots != 3 * n)
+        state.SkipWithError("not one replot of each plot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+// Thirty targets on output 1 from r metres on, every third marked (angle field 2.0).
+std::unique_ptr<processedData_t> markedOutputRecord(float r)
+{
+    std::vector<tp_target_list_t> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back({0.0f, r + 1.1f * float(i), 20.0f + float(i % 9) * 10.0f, i % 3 == 0 ? 2.0f : 0.0f, 0});
+    return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
+}
+
+void outputView8630Record(benchmark::State &state)
+{
+    Pexa8630_outputConfiguration view(nullptr, 1, false);
+    view.resize(1163, 594);
+    view.slotReceiveEngineeringMode(true);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("output view not exposed");
+        return;
+    }
+    long long replots = 0;
+    for (const char *name : {"plot", "widgetHistogramRange"})
+        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
+                         [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {markedOutputRecord(1.0f), markedOutputRecord(2.5f)};
+    QCoreApplication::processEvents();
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        QCoreApplication::processEvents();   // the queued replots
+    }
+    if (replots != 2 * n)
+        state.SkipWithError("not one replot of each plot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+// Thirty targets on output 1 around v m/s, both directions, every third with
+// the angle field 2.0 (the second history series).
+std::unique_ptr<processedData_t> velocityOutputRecord(float v)
+{
+    std::vector<tp_target_list_t> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back({v + 0.7f * float(i) - 10.0f, 0.0f, 20.0f + float(i % 9) * 10.0f, i % 3 == 0 ? 2.0f : 0.0f, 0});
+    return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
+}
+
+void outputView8680Record(benchmark::State &state)
+{
+    Pexa8680_outputConfiguration view(nullptr, 1, false);
+    view.resize(1163, 682);
+    view.slotReceiveEngineeringMode(true);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("output view not exposed");
+        return;
+    }
+    long long replots = 0;
+    for (const char *name : {"plot", "widgetHistogramRange"})
+        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
+                         [&replots] { ++replots; });
+    std::unique_ptr<processedData_t> records[2] = {velocityOutputRecord(1.0f), velocityOutputRecord(4.0f)};
+    QCoreApplication::processEvents();
+    replots = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        view.clearOutputPlot();
+        view.plotData(records[n++ & 1].get());
+        QCoreApplication::processEvents();   // the queued replots
+    }
+    if (replots != 2 * n)
+        state.SkipWithError("not one replot of each plot per record");
+    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+
+// A raw frame of pairs I/Q pairs, n samples each: sines of phase shift around mid-scale.
+std::unique_ptr<processedData_t> rawRecord(uint32_t pairs, uint32_t n, double shift)
+{
+    RecordBuilder b(Pexa2310_STREAMING_RAW_IQ);
+    for (uint32_t c = 0; c < pairs; ++c) {
+        std::vector<iqSample_t> s(n);
+        for (uint32_t k = 0; k < n; ++k) {
+            const double phase = 0.05 * k + shift + c;
+            s[k] = {float(2048 + 1500 * std::sin(phase)), float(2048 + 1500 * std::cos(phase))};
+        }
+        b.rawChannel(viewkit::Pair::A, int(c), s);
+    }
+    b.rawWords(viewkit::Pair::A, n, pairs);
+    return b.build();
+}
+
+// graphs 4: the 2310 layout (1024 samples); 2: the 2440 layout (2048).
+void rawSignalDispatch(benchmark::State &state, int graphs)
+{
+    RawSignalConfiguration view;
+    if (graphs == 4)
+        view.setup_Pexa2310(Pexa_2310);
+    else
+        view.setup_Pexa2440();
+    view.resize(1200, 760);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("raw-signal view not exposed");
+        return;
+    }
+    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plotWidget1"));
+    long long replots = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    const uint32_t pairs = uint32_t(graphs / 2), n = graphs == 4 ? 1024 : 2048;
+    std::unique_ptr<processedData_t> records[2] = {rawRecord(pairs, n, 0.0), rawRecord(pairs, n, 1.5)};
+    view.addDataFirstPlot(*records[0]);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    replots = 0;
+    long long count = 0;
+    for (auto _ : state) {
+        view.addDataFirstPlot(*records[count++ & 1]);
+        QCoreApplication::processEvents();   // the queued replot
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (replots != count)
+        state.SkipWithError("not one replot per record");
+    state.counters["records/s"] = benchmark::Counter(double(count), benchmark::Counter::kIsRate);
 }
 
 // One poll loop of the streaming states, as the link tests run them.
@@ -323,6 +579,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("speedtab_dispatch", speedTabDispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("distancetab_dispatch", distanceTabDispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("rangedisplay_value", rangeDisplayValue)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("filllevel_dispatch", fillLevelDispatch)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("output2340_dispatch", output2340Dispatch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("detection_2048", detectionDispatch, false, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("detection_2048_engineering", detectionDispatch, true, true)
         ->Unit(benchmark::kMicrosecond);
@@ -330,6 +588,11 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("detection_2048_eng_no_replot", detectionDispatch, true, false)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview_record", outputViewRecord)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview8630_record", outputView8630Record)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview8680_record", outputView8680Record)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("raw_4x1024", rawSignalDispatch, 4)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("raw_2x2048", rawSignalDispatch, 2)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -129,24 +129,20 @@ pllConfiguration::~pllConfiguration()
 
     // As the main window stops its serial thread: the port is closed and the
     // protocol object handed back to this thread from inside the link
-    // thread, which is told to quit from inside too. It is never terminated:
-    // a thread stopped while it holds the port leaves both undefined.
+    // thread, which is then told to quit from inside too (a wake-up written
+    // from here could meet it closing its event loop). It is never
+    // terminated: a thread stopped while it holds the port leaves both
+    // undefined; a sleep of the link at most.
     QThread *gui = QThread::currentThread();
-    QThread *own = &linkThread;
     Pexa2310_RS232_Read *protocol = link;
-    if (protocol->thread() == own && own->isRunning()) {
-        runInThreadAndWait(protocol, [protocol, gui, own] {
+    if (protocol->thread() == &linkThread && linkThread.isRunning()) {
+        runInThreadAndWait(protocol, [protocol, gui] {
             protocol->slotComPortClose(false);
             protocol->moveToThread(gui);
-            own->quit();
         });
-    } else {
-        linkThread.quit();
     }
-    if (!linkThread.wait(ThreadStopWaitMs)) {
-        qCDebug(lcPll) << "Error finishing comPort Thread";
-        linkThread.wait();   // a sleep of the link at most
-    }
+    quitThreadAndWait(linkThread, ThreadStopWaitMs,
+                      [] { qCDebug(lcPll) << "Error finishing comPort Thread"; });
     delete link;
     link = nullptr;
     delete ui;

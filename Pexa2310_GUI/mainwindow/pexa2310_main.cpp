@@ -279,21 +279,12 @@ void Pexa2310_main::stopSerialThread()
 {
     // The protocol object (port, timers, queue) is handed back to this
     // thread from its own, so it can be deleted here after its thread ended.
-    // The thread is told to quit from inside as well: a wake-up written from
-    // here could meet the thread closing its event loop (a race to TSan).
     QThread *gui = QThread::currentThread();
-    QThread *serial = &m_serialThread;
     Pexa2310_RS232_Read *protocol = m_protocol;
-    if (protocol->thread() == serial && serial->isRunning()) {
-        runInThreadAndWait(protocol, [protocol, gui, serial] {
-            protocol->moveToThread(gui);
-            serial->quit();
-        });
-    } else {
-        m_serialThread.quit();
-    }
-    if (!m_serialThread.wait(ThreadStopWaitMs)) {
-        qCDebug(lcMainWindow) << "Error finishing RS232 Thread";
-        m_serialThread.wait();   // a sleep of the link at most; never terminated
-    }
+    if (protocol->thread() == &m_serialThread && m_serialThread.isRunning())
+        runInThreadAndWait(protocol, [protocol, gui] { protocol->moveToThread(gui); });
+    // Quit from inside (a wake-up written from here could meet the thread
+    // closing its event loop); a sleep of the link at most, never terminated.
+    quitThreadAndWait(m_serialThread, ThreadStopWaitMs,
+                      [] { qCDebug(lcMainWindow) << "Error finishing RS232 Thread"; });
 }

@@ -136,6 +136,8 @@ void Pexa2310_main::connectCorrectionDialog()
 
 void Pexa2310_main::connectAmplificationDialog()
 {
+    // The automatic-amplification write has no retries: its failure is told.
+    connect(m_protocol, &Protocol::signalCommandFailed, m_amplificationDialog, &amplificationDialog::slotCommandFailed);
     connect(m_protocol, &Protocol::signalAutomaticAmplification, m_amplificationDialog,
             &amplificationDialog::slotAutomaticAmplification);
     connect(m_protocol, &Protocol::signalCalPotis, m_amplificationDialog, &amplificationDialog::slotCalPotis);

@@ -1,22 +1,25 @@
 // The output pin dialog "Output Configuration": activation, type, pin
 // settings and delays of the three switching outputs and the sensor's LED
 // mode. Opened from the menu, it shows itself once the read-back of output
-// 3's enable value arrives.
-// First form: keeps the read-back values, the product code and the
-// opened-from-menu flag, and shows itself by that rule; no widgets, nothing
-// sent to the sensor yet, one element of its parameter-file section,
-// written and read back.
+// 3's enable value arrives; from then on every edit goes to the sensor
+// (type, settings and activation at once, the delays one second after the
+// last change). Its parameter-file section is outputconfiguration_section.cpp.
 #ifndef OUTPUTCONFIGURATION_H
 #define OUTPUTCONFIGURATION_H
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "pexa2310_types.h"
 
 class Pexa2310_RS232_Read;
 class Pexa2310_recording;
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class Ui_OutputConfiguration;
 
 class OutputConfiguration : public QWidget
 {
@@ -56,14 +59,75 @@ public slots:
 protected:
     void hideEvent(QHideEvent *event) override;
 
+private slots:
+    // Connected by name by the form.
+    void on_checkBoxActivate_1_toggled(bool checked);
+    void on_checkBoxActivate_2_toggled(bool checked);
+    void on_checkBoxActivate_3_toggled(bool checked);
+    void on_comboBoxOutputType_1_currentIndexChanged(int index);
+    void on_comboBoxOutputType_2_currentIndexChanged(int index);
+    void on_comboBoxOutputType_3_currentIndexChanged(int index);
+    void on_comboBox_output1_setting1_currentIndexChanged(int index);
+    void on_comboBox_output2_setting1_currentIndexChanged(int index);
+    void on_comboBox_output3_setting1_currentIndexChanged(int index);
+    void on_comboBox_output1_setting2_currentIndexChanged(int index);
+    void on_comboBox_output2_setting2_currentIndexChanged(int index);
+    void on_comboBox_output3_setting2_currentIndexChanged(int index);
+    void on_spinBox_output1_rising_delay_valueChanged(int value);
+    void on_spinBox_output1_falling_delay_valueChanged(int value);
+    void on_spinBox_output2_rising_delay_valueChanged(int value);
+    void on_spinBox_output2_falling_delay_valueChanged(int value);
+    void on_spinBox_output3_rising_delay_valueChanged(int value);
+    void on_spinBox_output3_falling_delay_valueChanged(int value);
+    void on_radioButton_LedOff_toggled(bool checked);
+    void on_radioButton_LedOn_toggled(bool checked);
+    void on_radioButton_LedBlinkingOff_toggled(bool checked);
+
+    // delayTimer's time-out: the delays of every active output.
+    void slotSpinBoxValueChanged();
+
 private:
+    friend class OutputConfigurationTestAccess;
+
+    // The widgets of output n (1 to 3).
+    struct OutputWidgets {
+        QCheckBox *activate;
+        QComboBox *type;
+        QComboBox *setting1;
+        QComboBox *setting2;
+        QSpinBox *rising;
+        QSpinBox *falling;
+    };
+    OutputWidgets outputWidgets(int outputNr) const;
+
+    bool connected() const;
+    void sendOutput1Enable(int typeIndex);
+    void sendOutput2Enable(int typeIndex);
+    void sendOutput3Enable(int typeIndex);
+    void sendOutputEnable(uchar outputNr, int typeIndex);
+    void activateOutput(uchar outputNr, bool checked);
+    void setOutputWidgetsEnabled(int outputNr, bool enabled);
+    void applyOutputSignal(quint8 outputNr);
+    void settingChanged(uchar outputNr, int setting, int index);
+    void delayChanged();
+    void ledChosen(bool checked, uchar mode);
+    void setDelay(quint8 outputNr, quint16 cycles, bool rising);
+    // "digital", "pwm" offered instead of the form's three types.
+    void reduceOutputTypes();
+    void restoreOutputTypes();
+
+    void readParameters(const QString &fileName);
+    void readLegacyParameters(const QString &fileName);
+
+    Ui_OutputConfiguration *ui;
     Pexa2310_RS232_Read *m_protocol;
-    qint32 m_outputSignal[3] = {-1, -1, -1};
-    qint32 m_outputEnabled[3] = {-1, -1, -1};
-    bool m_openedFromMenu = false;
-    bool m_pwmItemEnabled = true;
-    bool m_ledConfigShown = false;
-    quint16 m_productCode = 0;
+    QTimer delayTimer;
+    bool editsLive = false;
+    qint32 outputSignal[3] = {-1, -1, -1};
+    qint32 outputEnabled[3] = {-1, -1, -1};
+    bool sendingEnabled = true;
+    bool openedFromMenu = false;
+    quint16 productCode = 0;
 };
 
 #endif // OUTPUTCONFIGURATION_H

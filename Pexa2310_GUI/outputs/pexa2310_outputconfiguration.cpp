@@ -1,44 +1,653 @@
-// First form of the 2310 output view.
+// Output view of the 2310 line (see pexa2310_outputconfiguration.h).
 #include "pexa2310_outputconfiguration.h"
 
-Pexa2310_outputConfiguration::Pexa2310_outputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber, bool playBackMode)
-    : PexaOutputConfiguration(protocol, outputNumber)
+#include "filterband.h"
+#include "outputslogging.h"
+#include "pexa2310_metatypes.h"
+#include "plotinteraction.h"
+#include "qledindicator.h"
+#include "recordaccess.h"
+#include "singletargetfilter.h"
+#include "timehistory.h"
+#include "ui_pexa2310_outputconfiguration.h"
+#include "windowgroup.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include <qcustomplot.h>
+
+namespace vk = viewkit;
+
+const QStringList savedWidgets2310 = {
+    QStringLiteral("checkBoxSingleTargetFilter"),  QStringLiteral("comboBoxSingleTargetFilter"),
+    QStringLiteral("spinBoxAlphaFilter"),          QStringLiteral("checkBoxDistanceNear"),
+    QStringLiteral("checkBoxDistanceFar"),         QStringLiteral("doubleSpinBoxRangeMin"),
+    QStringLiteral("doubleSpinBoxRangeMax"),       QStringLiteral("checkBoxVelocityReceding"),
+    QStringLiteral("checkBoxVelocityApproaching"), QStringLiteral("doubleSpinBoxVelocityMin"),
+    QStringLiteral("doubleSpinBoxVelocityMax"),    QStringLiteral("doubleSpinBoxQualityMin"),
+    QStringLiteral("doubleSpinBoxQualityMax"),
+};
+
+namespace {
+
+const QString feet = QStringLiteral("ft");
+
+// Range maxima of the two range areas, display units.
+constexpr float nearRange_m = 50, nearRange_ft = 164;
+constexpr float farRange_m = 150, farRange_ft = 492;
+
+} // namespace
+
+int dominantTargetDirection(const tp_target_list_t *targets, uint16_t count)
 {
-    setObjectName(QStringLiteral("Pexa2310_outputConfiguration"));
-    setPlayBackMode(playBackMode);
+    const std::optional<uint32_t> strongest = vk::strongestTarget(targets, count);
+    if (!strongest)
+        return 2;
+    const float velocity = targets[*strongest].velocity;
+    return velocity > 0 ? 0 : velocity < 0 ? 1 : 2;
 }
 
-Pexa2310_outputConfiguration::~Pexa2310_outputConfiguration() = default;
+Pexa2310_outputConfiguration::Pexa2310_outputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber,
+                                                           bool playBackMode)
+    : PexaOutputConfiguration(protocol, outputNumber), ui(new Ui::Pexa2310_outputConfiguration)
+{
+    ui->setupUi(this);
+    ui->spinBoxAlphaFilter->setKeyboardTracking(false);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Pexa.ico")));
 
-void Pexa2310_outputConfiguration::clearOutputPlot() {}
-void Pexa2310_outputConfiguration::plotData(processedData_t *) {}
-void Pexa2310_outputConfiguration::resetOutputPlot() {}
-void Pexa2310_outputConfiguration::setOutputLedActive(bool) {}
+    outputLed().attach(ui->ledOutput1_2);
+    registerLinkMetaTypes();
+    setUpFrame();
+    setPlayBackMode(playBackMode);
+    setUpTargetPlot();
+
+    m_velocityHistory = new TimeHistory(ui->widgetHistogramVelocity,
+                                        {QStringLiteral("Velocity"), Qt::blue, QStringLiteral("Velocity [km/h]"), 32});
+    m_velocityHistory->setValueRange(ui->sliderVelocityMin->minimum(), ui->sliderVelocityMax->maximum());
+    m_rangeHistory =
+        new TimeHistory(ui->widgetHistogramRange, {QStringLiteral("Range"), Qt::red, QStringLiteral("Range [m]"), 32});
+    m_rangeHistory->setValueRange(ui->sliderRangeMin->minimum(), ui->sliderRangeMax->maximum());
+
+    on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
+    if (!ui->checkBoxSingleTargetFilter->isChecked()) {
+        for (QWidget *w : {static_cast<QWidget *>(ui->spinBoxAlphaFilter), static_cast<QWidget *>(ui->sliderAlphaFilter),
+                           static_cast<QWidget *>(ui->comboBoxSingleTargetFilter)})
+            w->setEnabled(false);
+    }
+    m_clippingText = vk::addClippingText(ui->plot, font());
+    slotReceiveEngineeringMode(false);
+
+    slotOpenAllFilters();
+    slotReceiveUnitParameters(unitParameter());
+}
+
+Pexa2310_outputConfiguration::~Pexa2310_outputConfiguration()
+{
+    delete m_velocityHistory;
+    delete m_rangeHistory;
+    delete m_band;
+    delete ui;   // the clipping text goes with its plot
+}
+
+// The frame's parts on this form: windows, their sensor writes, the
+// single-target filter, the settings record, the playback push and the section.
+void Pexa2310_outputConfiguration::setUpFrame()
+{
+    m_range = new WindowGroup(ui->doubleSpinBoxRangeMin, ui->sliderRangeMin, ui->doubleSpinBoxRangeMax,
+                              ui->sliderRangeMax, {0.1, WindowUnit::Range, RescaleOrder::MinimumFirst}, this);
+    m_velocity = new WindowGroup(ui->doubleSpinBoxVelocityMin, ui->sliderVelocityMin, ui->doubleSpinBoxVelocityMax,
+                                 ui->sliderVelocityMax, {0.5, WindowUnit::Velocity, RescaleOrder::MinimumFirst}, this);
+    m_quality = new WindowGroup(ui->doubleSpinBoxQualityMin, ui->sliderQualityMin, ui->doubleSpinBoxQualityMax,
+                                ui->sliderQualityMax, {0.1, WindowUnit::None, RescaleOrder::MinimumFirst}, this);
+    for (WindowGroup *w : {m_range, m_velocity, m_quality})
+        addWindow(w);
+    connect(m_range, &WindowGroup::changed, this, &Pexa2310_outputConfiguration::slotRangeChanged);
+    connect(m_velocity, &WindowGroup::changed, this, &Pexa2310_outputConfiguration::slotVelocityChanged);
+    connect(m_quality, &WindowGroup::changed, this, &Pexa2310_outputConfiguration::slotQualityChanged);
+    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), this,
+            &Pexa2310_outputConfiguration::slotAlphaChanged);
+    connect(ui->sliderAlphaFilter, &QSlider::valueChanged, ui->spinBoxAlphaFilter, &QSpinBox::setValue);
+    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), ui->sliderAlphaFilter,
+            &QSlider::setValue);
+
+    SensorWriteDebouncer &writes = sensorWrites();
+    m_rangeWrite = writes.addGroup([this] {
+        if (!m_range->isOpen())
+            return false;
+        commands().rangeWindow(m_range->minimum() / rangeFactor(), m_range->maximum() / rangeFactor());
+        return true;
+    });
+    m_velocityWrite = writes.addGroup([this] {
+        if (!m_velocity->isOpen())
+            return false;
+        commands().velocityWindow(m_velocity->minimum() / velocityUnitFactor(),
+                                  m_velocity->maximum() / velocityUnitFactor());
+        return true;
+    });
+    m_qualityWrite = writes.addGroup([this] {
+        if (!m_quality->isOpen())
+            return false;
+        commands().signalWindow(m_quality->minimum(), m_quality->maximum());
+        return true;
+    });
+    m_alphaWrite = writes.addGroup([this] {
+        commands().smoothing(uint16_t(100 - ui->spinBoxAlphaFilter->value()));
+        return true;
+    });
+    writes.setAfterWrite([this] { updateFilterWindow(); });
+
+    SingleTargetSpec spec;
+    spec.codes = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+    setSingleTargetFilter(new SingleTargetFilter(
+        spec, {ui->checkBoxSingleTargetFilter, ui->comboBoxSingleTargetFilter,
+               {ui->spinBoxAlphaFilter, ui->sliderAlphaFilter}},
+        commands(), this));
+
+    setSettingsBindings(
+        {
+            {SettingsBinding::Units},
+            {SettingsBinding::TargetAlgorithm},
+            {SettingsBinding::SingleTargetFilter, ui->checkBoxSingleTargetFilter},
+            {SettingsBinding::Alpha, ui->spinBoxAlphaFilter, ui->sliderAlphaFilter},
+            {SettingsBinding::RangeWindow, nullptr, nullptr, m_range},
+            {SettingsBinding::Approaching, ui->checkBoxVelocityApproaching},
+            {SettingsBinding::Receding, ui->checkBoxVelocityReceding},
+            {SettingsBinding::VelocityFactor, ui->doubleSpinBoxVelocityFactor},
+            {SettingsBinding::VelocityOffset, ui->doubleSpinBoxVelocityOffset},
+            {SettingsBinding::VelocityWindow, nullptr, nullptr, m_velocity},
+            {SettingsBinding::QualityWindow, nullptr, nullptr, m_quality},
+        },
+        [this](const unitParameter &units) { slotReceiveUnitParameters(units); });
+
+    setPushSteps({
+        [this] { slotRangeChanged(); },
+        [this] { slotQualityChanged(); },
+        [this] {
+            updateVelocityDirection();
+            slotVelocityChanged();
+        },
+        [this] { slotAlphaChanged(); },
+    });
+
+    TargetfilterSpec section;
+    section.saved = savedWidgets2310;
+    section.rangeMin = ui->doubleSpinBoxRangeMin;
+    section.rangeMax = ui->doubleSpinBoxRangeMax;
+    section.qualityMin = ui->doubleSpinBoxQualityMin;
+    section.qualityMax = ui->doubleSpinBoxQualityMax;
+    section.velocityMin = ui->doubleSpinBoxVelocityMin;
+    section.velocityMax = ui->doubleSpinBoxVelocityMax;
+    section.receding = ui->checkBoxVelocityReceding;
+    section.approaching = ui->checkBoxVelocityApproaching;
+    section.alpha = ui->spinBoxAlphaFilter;
+    section.near = ui->checkBoxDistanceNear;
+    section.far = ui->checkBoxDistanceFar;
+    setTargetfilterSection(section);
+}
+
+void Pexa2310_outputConfiguration::setUpTargetPlot()
+{
+    QCustomPlot *plot = ui->plot;
+    plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QColor colours[] = {Qt::red, Qt::green};
+    for (const QColor &colour : colours) {
+        QCPGraph *graph = plot->addGraph();
+        graph->setPen(QPen(colour));
+        graph->setLineStyle(QCPGraph::lsNone);
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, colour, colour, 10));
+    }
+    plot->xAxis->setLabel(QStringLiteral("Velocity [km/h]"));
+    plot->yAxis->setLabel(QStringLiteral("Range [m]"));
+    plot->xAxis->setRange(-1, m_maxVelocity);
+    plot->yAxis->setRange(-1, m_maxRange);
+    plot->axisRect()->setupFullAxesBox(true);
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes | QCP::iSelectPlottables);
+    m_band = new FilterBand(plot);
+
+    connect(plot, &QCustomPlot::mousePress, this, &Pexa2310_outputConfiguration::mousePress_Output1Plot);
+    connect(plot, &QCustomPlot::mouseWheel, this, &Pexa2310_outputConfiguration::mouseWheel_Output1Plot);
+    connect(plot, &QCustomPlot::selectionChangedByUser, this,
+            &Pexa2310_outputConfiguration::selectionChanged_Output1Plot);
+    connect(plot, &QCustomPlot::mouseDoubleClick, this, &Pexa2310_outputConfiguration::mouseDoubleClick_Output1Plot);
+    connect(plot, &QWidget::customContextMenuRequested, this,
+            &Pexa2310_outputConfiguration::contextMenuRequestOutput1);
+}
+
+// --- The ten operations ---------------------------------------------------------
+
+void Pexa2310_outputConfiguration::clearOutputPlot()
+{
+    ui->plot->graph(0)->data()->clear();
+    ui->plot->graph(1)->data()->clear();
+}
+
+void Pexa2310_outputConfiguration::plotData(processedData_t *record)
+{
+    if (!record)
+        return;
+    if (m_clippingText->visible())
+        m_clippingText->setVisible(false);
+    clearOutputPlot();
+    const uint32_t n = outputNumber();
+    if (!vk::isOutputNumber(n)) {
+        qCDebug(lcOutputs) << "Error plotData --> wrong outputNumber";
+        return;
+    }
+    uint32_t count = vk::nrOfOutputTargets(*record, n);
+    count = singleTarget()->takePlaybackChoice(*record, n, count);
+    const tp_target_list_t *targets = vk::outputTargetList(*record, n);
+    if (!targets)
+        count = 0;
+
+    const double t = now();
+    const double factor = ui->doubleSpinBoxVelocityFactor->value();
+    const double offset = ui->doubleSpinBoxVelocityOffset->value();
+    const uint32_t strongest = vk::strongestTarget(targets, count).value_or(0);
+    double strongestVelocity = 0, strongestRange = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const float corrected = float(targets[i].velocity * factor + offset);
+        const float velocity = float(corrected * velocityUnitFactor());
+        const float range = float(targets[i].range * rangeFactor());
+        if (velocity >= 0)
+            ui->plot->graph(0)->addData(velocity, range);
+        else
+            ui->plot->graph(1)->addData(-velocity, range);
+        m_velocityHistory->add(t, velocity);
+        m_rangeHistory->add(t, range);
+        if (i == strongest) {
+            strongestVelocity = velocity;
+            strongestRange = range;
+        }
+    }
+    ui->LCDNumberOfTargets->display(int(count));
+    vk::queueReplot(ui->plot);
+
+    const int dominant = dominantTargetDirection(targets, uint16_t(count));
+    if (count > 0 && dominant != 2)
+        outputLed().showSteady(dominant == 0 ? QColor(Qt::red) : QColor(Qt::green));
+    else
+        outputLed().blinkOrange();
+
+    if (count == 0) {
+        m_velocityHistory->add(t, 0);
+        m_rangeHistory->add(t, 0);
+    }
+    m_velocityHistory->mark(t, strongestVelocity);
+    m_rangeHistory->mark(t, strongestRange);
+    ui->lcdVelocity->display(strongestVelocity);
+    ui->lcdRange->display(strongestRange);
+    m_velocityHistory->finish(t);
+    m_rangeHistory->finish(t);
+}
+
+void Pexa2310_outputConfiguration::resetOutputPlot()
+{
+    clearOutputPlot();
+    m_clippingText->setVisible(true);
+    ui->plot->replot();
+}
+
+void Pexa2310_outputConfiguration::setOutputLedActive(bool active)
+{
+    if (!active)
+        outputLed().switchOff();
+}
+
 void Pexa2310_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *parameters)
 {
-    takeOutputParameters(parameters);
+    if (!parameters)
+        return;
+    if (parameters->rangeArea == 0) {
+        ui->checkBoxDistanceNear->setChecked(true);
+        m_range->setLimit(50);
+    } else if (parameters->rangeArea == 1) {
+        ui->checkBoxDistanceFar->setChecked(true);
+        m_range->setLimit(150);
+    }
+    const Pexa2310_output_t *const outputs[] = {&parameters->output1, &parameters->output2, &parameters->output3};
+    const uint32_t n = outputNumber();
+    if (vk::isOutputNumber(n)) {
+        const Pexa2310_output_t &o = *outputs[n - 1];
+        const unitParameter &units = lastUnits();
+        m_range->setWindow(o.minRange * units.factorRange, o.maxRange * units.factorRange);
+        m_quality->setWindow(o.minSignalQuality, o.maxSignalQuality);
+        m_velocity->setWindow(o.minVelocity * units.factorVelocity, o.maxVelocity * units.factorVelocity);
+        showDirection(o.directionFlags);
+        singleTarget()->report(int(o.enabled), int(o.signal), int(o.filter));
+        const int smoothing = 100 - int(o.filterWeight);
+        ui->spinBoxAlphaFilter->setValue(smoothing);
+        ui->sliderAlphaFilter->setValue(smoothing);
+    }
+    updateVelocityDirection();
+    updateFilterWindow();
 }
-// Nothing calls the legacy writer; the readers come with the view itself.
-void Pexa2310_outputConfiguration::writeLegacyParameters(Pexa2310_recording *) {}
+
+void Pexa2310_outputConfiguration::writeLegacyParameters(Pexa2310_recording *writer)
+{
+    writeLegacyTargetfilter(writer);
+}
+
 void Pexa2310_outputConfiguration::writeParameters(Pexa2310_recording *writer)
 {
-    writeUnitElement(writer);
+    writeTargetfilter(writer);
 }
-void Pexa2310_outputConfiguration::readLegacyParameters(const QString &) {}
-void Pexa2310_outputConfiguration::readParameters(const QString &) {}
-void Pexa2310_outputConfiguration::loadParameterFile(const QString &) {}
+
+void Pexa2310_outputConfiguration::readLegacyParameters(const QString &fileName)
+{
+    readLegacyTargetfilter(fileName);
+}
+
+void Pexa2310_outputConfiguration::readParameters(const QString &fileName)
+{
+    readTargetfilter(fileName);
+}
+
+void Pexa2310_outputConfiguration::loadParameterFile(const QString &fileName)
+{
+    loadTargetfilter(fileName);
+}
+
+// --- Limits, range area, units ----------------------------------------------------
+
+void Pexa2310_outputConfiguration::resetVelocityAxis()
+{
+    ui->plot->xAxis->setRange(-1, m_maxVelocity);
+}
+
+void Pexa2310_outputConfiguration::resetRangeAxis()
+{
+    ui->plot->yAxis->setRange(-1, isFarRange() ? m_maxFarRange : m_maxRange);
+}
+
+bool Pexa2310_outputConfiguration::isFarRange() const
+{
+    return ui->checkBoxDistanceFar->isChecked();
+}
 
 void Pexa2310_outputConfiguration::slotSetMaxSpeed(float maxSpeed)
 {
-    m_maxSpeed = maxSpeed;
+    m_maxVelocity = maxSpeed;
+    m_velocity->setLimit(maxSpeed / 3.6 * lastUnits().factorVelocity);
+    resetVelocityAxis();
 }
 
 void Pexa2310_outputConfiguration::slotSetMaxRange(float maxRange)
 {
     m_maxRange = maxRange;
+    m_range->setLimit(maxRange);
+    ui->plot->yAxis->setRange(-1, maxRange);
+    m_rangeHistory->setValueRange(-1, maxRange);
+    ui->widgetHistogramRange->replot();
 }
 
 void Pexa2310_outputConfiguration::slotRangeAreaChanged(quint16 rangeArea)
 {
-    m_rangeArea = rangeArea;
+    if (rangeArea != 0 && rangeArea != 1)
+        return;
+    const QSignalBlocker nearBlocker(ui->checkBoxDistanceNear);
+    const QSignalBlocker farBlocker(ui->checkBoxDistanceFar);
+    const bool inFeet = lastUnits().unitRange == feet;
+    if (rangeArea == 0) {
+        slotSetMaxRange(inFeet ? nearRange_ft : nearRange_m);
+        ui->checkBoxDistanceNear->setChecked(true);
+    } else {
+        slotSetMaxRange(inFeet ? farRange_ft : farRange_m);
+        ui->checkBoxDistanceFar->setChecked(true);
+    }
+}
+
+void Pexa2310_outputConfiguration::on_checkBoxDistanceNear_toggled(bool checked)
+{
+    if (checked)
+        commands().rangeArea(0);
+}
+
+void Pexa2310_outputConfiguration::on_checkBoxDistanceFar_toggled(bool checked)
+{
+    if (checked)
+        commands().rangeArea(1);
+}
+
+void Pexa2310_outputConfiguration::slotOpenAllFilters()
+{
+    ui->checkBoxDistanceNear->setChecked(true);
+    m_range->openAll(rangeFactor());
+    m_velocity->openAll(velocityUnitFactor());
+    m_quality->openAll(1.0);
+    ui->checkBoxVelocityReceding->setChecked(true);
+    ui->checkBoxVelocityApproaching->setChecked(true);
+}
+
+void Pexa2310_outputConfiguration::slotReceiveEngineeringMode(bool enable)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->doubleSpinBoxVelocityFactor),
+                       static_cast<QWidget *>(ui->doubleSpinBoxVelocityOffset),
+                       static_cast<QWidget *>(ui->label_velocityFactor),
+                       static_cast<QWidget *>(ui->label_velocityOffset)})
+        w->setVisible(enable);
+}
+
+void Pexa2310_outputConfiguration::slotReceiveUnitParameters(unitParameter units)
+{
+    rescaleWindows(units);
+    const QString range = QStringLiteral("Range [") + units.unitRange + QLatin1Char(']');
+    const QString velocity = QStringLiteral("Velocity [") + units.unitVelocity + QLatin1Char(']');
+    ui->groupBox_range->setTitle(range);
+    ui->groupBox_velcity->setTitle(velocity);
+    m_velocityHistory->setValueLabel(velocity);
+    m_rangeHistory->setValueLabel(range);
+    ui->plot->xAxis->setLabel(velocity);
+    ui->plot->yAxis->setLabel(range);
+    updateFilterWindow();
+
+    const bool inFeet = units.unitRange == feet;
+    if (isFarRange()) {
+        m_maxFarRange = inFeet ? farRange_ft : farRange_m;
+        slotSetMaxRange(float(m_maxFarRange));
+    } else {
+        slotSetMaxRange(inFeet ? nearRange_ft : nearRange_m);
+    }
+    if (units.unitVelocity == QLatin1String("mph"))
+        m_maxVelocity = 155;
+    else if (units.unitVelocity == QLatin1String("m/s"))
+        m_maxVelocity = 69;
+    else
+        m_maxVelocity = 250;
+    resetVelocityAxis();
+    m_velocityHistory->setValueRange(-1, m_maxVelocity);
+    ui->widgetHistogramVelocity->replot();
+    vk::queueReplot(ui->plot);
+}
+
+// --- Windows -----------------------------------------------------------------
+
+void Pexa2310_outputConfiguration::slotRangeChanged()
+{
+    if (m_range->repair())
+        return;   // the repaired values came through here already
+    emit setRangeOutput(float(m_range->minimum()) / rangeFactor(), float(m_range->maximum()) / rangeFactor(),
+                        outputNumber());
+    sensorWrites().changed(m_rangeWrite);
+}
+
+void Pexa2310_outputConfiguration::slotVelocityChanged()
+{
+    emit signalVelocityInformation(m_velocity->minimum() / velocityUnitFactor(),
+                                   m_velocity->maximum() / velocityUnitFactor());
+    if (m_velocity->repair())
+        return;
+    emit setVelocityOutput(float(m_velocity->minimum()) / velocityUnitFactor(),
+                           float(m_velocity->maximum()) / velocityUnitFactor(), m_direction, outputNumber());
+    sensorWrites().changed(m_velocityWrite);
+}
+
+void Pexa2310_outputConfiguration::slotQualityChanged()
+{
+    if (m_quality->repair())
+        return;
+    emit setQualityOutput(float(m_quality->minimum()), float(m_quality->maximum()), outputNumber());
+    sensorWrites().changed(m_qualityWrite);
+}
+
+void Pexa2310_outputConfiguration::slotAlphaChanged()
+{
+    emit signalSetAlphaFilter(float(100 - ui->spinBoxAlphaFilter->value()) * 0.01f, outputNumber());
+    sensorWrites().changed(m_alphaWrite);
+}
+
+void Pexa2310_outputConfiguration::on_spinBoxAlphaFilter_valueChanged(int)
+{
+    sensorWrites().changed(m_alphaWrite);
+}
+
+void Pexa2310_outputConfiguration::updateFilterWindow()
+{
+    if (!m_band)
+        return;
+    m_band->show(m_velocity->minimum(), m_velocity->maximum(), m_range->minimum(), m_range->maximum());
+    resetVelocityAxis();
+    resetRangeAxis();
+    vk::queueReplot(ui->plot);
+}
+
+// --- Direction ---------------------------------------------------------------------
+
+void Pexa2310_outputConfiguration::updateVelocityDirection()
+{
+    const bool receding = ui->checkBoxVelocityReceding->isChecked();
+    const bool approaching = ui->checkBoxVelocityApproaching->isChecked();
+    if (receding && approaching)
+        m_direction = 3;
+    else if (receding)
+        m_direction = 2;
+    else if (approaching)
+        m_direction = 1;
+}
+
+void Pexa2310_outputConfiguration::directionToggled(QAbstractButton *other)
+{
+    if (!m_velocity)
+        return;   // still building the form
+    if (!ui->checkBoxVelocityReceding->isChecked() && !ui->checkBoxVelocityApproaching->isChecked()) {
+        other->setChecked(true);   // its own handler sends the direction
+        return;
+    }
+    updateVelocityDirection();
+    emit setVelocityOutput(float(m_velocity->minimum()) / velocityUnitFactor(),
+                           float(m_velocity->maximum()) / velocityUnitFactor(), m_direction, outputNumber());
+    commands().direction(m_direction);
+}
+
+void Pexa2310_outputConfiguration::on_checkBoxVelocityReceding_toggled(bool)
+{
+    directionToggled(ui->checkBoxVelocityApproaching);
+}
+
+void Pexa2310_outputConfiguration::on_checkBoxVelocityApproaching_toggled(bool)
+{
+    directionToggled(ui->checkBoxVelocityReceding);
+}
+
+void Pexa2310_outputConfiguration::showDirection(uint32_t direction)
+{
+    switch (direction) {
+    case 1:
+        ui->checkBoxVelocityApproaching->setChecked(true);
+        ui->checkBoxVelocityReceding->setChecked(false);
+        break;
+    case 2:
+        ui->checkBoxVelocityReceding->setChecked(true);
+        ui->checkBoxVelocityApproaching->setChecked(false);
+        break;
+    case 3:
+        ui->checkBoxVelocityReceding->setChecked(true);
+        ui->checkBoxVelocityApproaching->setChecked(true);
+        break;
+    default:
+        qCDebug(lcOutputs) << "No Output Set:" << outputNumber();
+        break;
+    }
+}
+
+// --- Single-target filter and histogram box ------------------------------------------
+
+void Pexa2310_outputConfiguration::on_checkBoxSingleTargetFilter_toggled(bool checked)
+{
+    if (singleTarget())
+        singleTarget()->checkBoxToggled(checked);
+}
+
+void Pexa2310_outputConfiguration::on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text)
+{
+    if (singleTarget())
+        singleTarget()->comboTextChanged(text);
+}
+
+void Pexa2310_outputConfiguration::on_checkBoxShowHistogram_toggled(bool checked)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->widgetHistogramVelocity),
+                       static_cast<QWidget *>(ui->widgetHistogramRange), static_cast<QWidget *>(ui->lcdVelocity),
+                       static_cast<QWidget *>(ui->lcdRange)})
+        w->setVisible(checked);
+}
+
+// --- Target plot mouse handling ------------------------------------------------------
+
+void Pexa2310_outputConfiguration::mousePress_Output1Plot()
+{
+    vk::limitDragToSelectedAxis(ui->plot);
+}
+
+void Pexa2310_outputConfiguration::mouseWheel_Output1Plot()
+{
+    vk::limitZoomToSelectedAxis(ui->plot);
+}
+
+void Pexa2310_outputConfiguration::selectionChanged_Output1Plot()
+{
+    vk::coupleSelection(ui->plot);
+}
+
+void Pexa2310_outputConfiguration::mouseDoubleClick_Output1Plot()
+{
+    vk::fitAxesToData(ui->plot, vk::FitMargin::One, {ui->plot->graph(0), ui->plot->graph(1)});
+}
+
+void Pexa2310_outputConfiguration::contextMenuRequestOutput1(QPoint pos)
+{
+    QMenu *menu = vk::newContextMenu(ui->plot);
+    menu->addAction(QStringLiteral("Set default axes"), this, &Pexa2310_outputConfiguration::defaultRescale_Output1Plot);
+    menu->addAction(QStringLiteral("Default X-axis"), this, &Pexa2310_outputConfiguration::xAxisRescale_Output1Plot);
+    menu->addAction(QStringLiteral("Default Y-axis"), this, &Pexa2310_outputConfiguration::yAxisRescale_Output1Plot);
+    menu->addAction(QStringLiteral("Set axes to filter limits"), this,
+                    &Pexa2310_outputConfiguration::filterLimitsAxes_Output1Plot);
+    vk::popUpContextMenu(menu, ui->plot, pos);
+}
+
+void Pexa2310_outputConfiguration::defaultRescale_Output1Plot()
+{
+    resetVelocityAxis();
+    resetRangeAxis();
+    ui->plot->replot();
+}
+
+void Pexa2310_outputConfiguration::xAxisRescale_Output1Plot()
+{
+    resetVelocityAxis();
+    ui->plot->replot();
+}
+
+void Pexa2310_outputConfiguration::yAxisRescale_Output1Plot()
+{
+    resetRangeAxis();
+    ui->plot->replot();
+}
+
+void Pexa2310_outputConfiguration::filterLimitsAxes_Output1Plot()
+{
+    ui->plot->xAxis->setRange(m_velocity->minimum() * 0.9, m_velocity->maximum() * 1.1);
+    ui->plot->yAxis->setRange(m_range->minimum() * 0.9, m_range->maximum() * 1.1);
+    ui->plot->replot();
 }

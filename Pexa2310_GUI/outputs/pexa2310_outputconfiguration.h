@@ -1,12 +1,34 @@
-// Output view of the 2310 line: range, velocity and signal windows of one
-// output, the single-target filter and the smoothing.
-// First form: constructed and connected like the finished view, with the
-// ten operations of the base doing nothing yet but writing one element of
-// the parameter-file section.
+// Output view of the 2310 line: range window with its near or far range
+// area, velocity window with its directions, signal window, single-target
+// filter over all nine choices, smoothing, and the engineering-only velocity
+// correction. Shows the output's targets (velocity over range) and the
+// strongest target's range and velocity over time. Built on the output view
+// frame (pexaoutputconfiguration.h) and the form in
+// forms/ui_pexa2310_outputconfiguration.h.
 #ifndef PEXA2310_OUTPUTCONFIGURATION_H
 #define PEXA2310_OUTPUTCONFIGURATION_H
 
 #include "pexaoutputconfiguration.h"
+
+#include <QPoint>
+#include <QStringList>
+
+class FilterBand;
+class QCPItemText;
+class TimeHistory;
+class WindowGroup;
+
+namespace Ui {
+class Pexa2310_outputConfiguration;
+}
+
+// The 13 controls whose values the view's "Targetfilter" section keeps.
+extern const QStringList savedWidgets2310;
+
+// 0 when the strongest target (the first whose signal exceeds every earlier
+// one, starting from 0 dB) moves away (velocity > 0), 1 when it approaches,
+// 2 when it stands still or no target is above 0 dB (also for count 0).
+int dominantTargetDirection(const tp_target_list_t *targets, uint16_t count);
 
 class Pexa2310_outputConfiguration : public PexaOutputConfiguration
 {
@@ -26,23 +48,79 @@ public:
     void readParameters(const QString &fileName) override;
     void loadParameterFile(const QString &fileName) override;
 
+    // The direction code in effect: 1 approaching, 2 receding, 3 both.
+    uint16_t direction() const { return m_direction; }
+
 signals:
-    // Velocity window of output 1 for the speed gauge.
+    // The velocity window in m/s, at the start of every velocity change.
     void signalVelocityInformation(double minimalValue, double maximalValue);
+    // m/s and the direction code.
     void setVelocityOutput(float32_t minVelo, float32_t maxVelo, uint16_t direction, uint32_t outputNumber);
 
 public slots:
-    // First form: the units are kept, nothing is shown in them yet.
-    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
-    void slotReceiveEngineeringMode(bool) {}
     void slotSetMaxSpeed(float maxSpeed);   // km/h
     void slotSetMaxRange(float maxRange);   // display units
     void slotRangeAreaChanged(quint16 rangeArea);
+    void slotOpenAllFilters();
+    void slotReceiveEngineeringMode(bool enable);
+    void slotReceiveUnitParameters(unitParameter units);
+
+    void slotRangeChanged();
+    void slotVelocityChanged();
+    void slotQualityChanged();
+    void slotAlphaChanged();
+
+    void on_spinBoxAlphaFilter_valueChanged(int value);
+    void on_checkBoxVelocityReceding_toggled(bool checked);
+    void on_checkBoxVelocityApproaching_toggled(bool checked);
+    void on_checkBoxShowHistogram_toggled(bool checked);
+    void on_checkBoxDistanceNear_toggled(bool checked);
+    void on_checkBoxDistanceFar_toggled(bool checked);
+    void on_checkBoxSingleTargetFilter_toggled(bool checked);
+    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
+
+    void mousePress_Output1Plot();
+    void mouseWheel_Output1Plot();
+    void selectionChanged_Output1Plot();
+    void mouseDoubleClick_Output1Plot();
+    void contextMenuRequestOutput1(QPoint pos);
+    void defaultRescale_Output1Plot();
+    void xAxisRescale_Output1Plot();
+    void yAxisRescale_Output1Plot();
+    void filterLimitsAxes_Output1Plot();
 
 private:
-    float m_maxSpeed = 250.0f;
-    float m_maxRange = 51.0f;
-    quint16 m_rangeArea = 0;
+    void setUpTargetPlot();
+    void setUpFrame();
+    // Toggling one direction box: the other is checked again when both are
+    // off; the direction goes to the processing object and the sensor at once.
+    void directionToggled(QAbstractButton *other);
+    void updateVelocityDirection();
+    // The direction reported by the sensor onto the boxes.
+    void showDirection(uint32_t direction);
+    void updateFilterWindow();
+    void resetVelocityAxis();
+    void resetRangeAxis();
+    bool isFarRange() const;
+
+    Ui::Pexa2310_outputConfiguration *ui;
+    WindowGroup *m_range = nullptr;
+    WindowGroup *m_velocity = nullptr;
+    WindowGroup *m_quality = nullptr;
+    int m_rangeWrite = -1;
+    int m_velocityWrite = -1;
+    int m_qualityWrite = -1;
+    int m_alphaWrite = -1;
+    TimeHistory *m_velocityHistory = nullptr;
+    TimeHistory *m_rangeHistory = nullptr;
+    FilterBand *m_band = nullptr;
+    QCPItemText *m_clippingText = nullptr;
+    uint16_t m_direction = 3;
+    // Target plot axes: velocity -1 .. m_maxVelocity, range -1 .. m_maxRange
+    // (far range area: -1 .. m_maxFarRange), display units.
+    double m_maxVelocity = 251;
+    double m_maxRange = 51;
+    double m_maxFarRange = 151;
 };
 
 #endif // PEXA2310_OUTPUTCONFIGURATION_H

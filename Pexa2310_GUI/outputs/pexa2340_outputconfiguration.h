@@ -1,12 +1,26 @@
-// Output view of the 2340 line (range models): range and signal windows of
-// one output, the single-target filter and the smoothing.
-// First form: constructed and connected like the finished view, with the
-// ten operations of the base doing nothing yet but writing one element of
-// the parameter-file section.
+// Output view of the 2340 line (range models 2340, 2380, 2420, 2430, 9150 and
+// the Kormo 5520): range and signal windows of one output, the single-target
+// filter over the range algorithms, and the smoothing. Shows the output's
+// targets (signal over range) with the filter window and the ranges of the
+// last 30 s with a marker for the current range. The output-1 view pairs its
+// range window with the fill-level view. Built on the output view frame
+// (pexaoutputconfiguration.h) and the form in
+// forms/ui_pexa2340_outputconfiguration.h (savedWidgets2340 stands there).
 #ifndef PEXA2340_OUTPUTCONFIGURATION_H
 #define PEXA2340_OUTPUTCONFIGURATION_H
 
 #include "pexaoutputconfiguration.h"
+
+#include <QPoint>
+
+class FilterBand;
+class QCPItemText;
+class TimeHistory;
+class WindowGroup;
+
+namespace Ui {
+class Pexa2340_outputConfiguration;
+}
 
 class Pexa2340_outputConfiguration : public PexaOutputConfiguration
 {
@@ -26,21 +40,63 @@ public:
     void readParameters(const QString &fileName) override;
     void loadParameterFile(const QString &fileName) override;
 
+    // The range axis maximum of the target plot after "Set default axes", display units.
+    double defaultRangeMaximum() const { return m_maxRange; }
+
 signals:
-    // Range window of output 1 for the fill-level view, display units.
+    // The range window as shown (display units), at every range change; the
+    // output-1 view's goes to the fill-level view.
     void signalRangeInformation(double minimalValue, double maximalValue);
 
 public slots:
-    // First form: the units are kept, nothing is shown in them yet.
-    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
-    void slotReceiveEngineeringMode(bool) {}
-    void slotSetMaxRange(float maxRange);   // display units
+    void slotOpenAllFilters();
+    // The range maximum in display units: limits of the range controls and
+    // the range axes.
+    void slotSetMaxRange(float maxRange);
+    void slotReceiveUnitParameters(unitParameter units);
+    // Range maximum 50 (on) or 35 (off) times the range factor.
+    void slotReceiveEngineeringMode(bool enable);
+    // The fill-level view's limits (display units) onto the range window.
     void slotReceiveFillLevelRangeMinMax(double min, double max);
 
+    void slotRangeChanged();
+    void slotQualityChanged();
+    void slotAlphaChanged();
+
+    void on_spinBoxAlphaFilter_valueChanged(int value);
+    void on_checkBoxShowHistogram_toggled(bool checked);
+    void on_checkBoxSingleTargetFilter_toggled(bool checked);
+    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
+
+    void mousePress_Output1Plot();
+    void mouseWheel_Output1Plot();
+    void selectionChanged_Output1Plot();
+    void mouseDoubleClick_Output1Plot();
+    void contextMenuRequestOutput1(QPoint pos);
+    void defaultRescale_Output1Plot();
+    void xAxisRescale_Output1Plot();
+    void yAxisRescale_Output1Plot();
+    void filterLimitsAxes_Output1Plot();
+
 private:
-    float m_maxRange = 35.0f;
-    double m_fillLevelMin = 0.0;
-    double m_fillLevelMax = 0.0;
+    void setUpFrame();
+    void setUpPlots();
+    void updateFilterWindow();
+    void resetRangeAxis();
+    void resetSignalAxis();
+
+    Ui::Pexa2340_outputConfiguration *ui;
+    WindowGroup *m_range = nullptr;
+    WindowGroup *m_quality = nullptr;
+    int m_rangeWrite = -1;
+    int m_qualityWrite = -1;
+    int m_alphaWrite = -1;
+    TimeHistory *m_rangeHistory = nullptr;
+    FilterBand *m_band = nullptr;
+    QCPItemText *m_clippingText = nullptr;
+    // Target plot axes after "Set default axes": range 0 .. m_maxRange
+    // (display units), signal 0 .. 255 dB.
+    double m_maxRange = 35;
 };
 
 #endif // PEXA2340_OUTPUTCONFIGURATION_H

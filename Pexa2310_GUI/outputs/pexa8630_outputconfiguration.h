@@ -1,12 +1,40 @@
-// Output view of the 86X0 line (61 GHz range models): range and signal
-// windows of one output, the single-target filter and the smoothing.
-// First form: constructed and connected like the finished view, with the
-// ten operations of the base doing nothing yet but writing one element of
-// the parameter-file section.
+// Output view of the 86X0 line (61 GHz range models 8630, 8640, 8650, 8660,
+// 8670, 8710, 8830): range and signal windows of one output, the
+// single-target filter over the range algorithms, the smoothing and the
+// sensor's accurate or fast range area. Shows the output's targets (signal
+// over range, marked targets as a class of their own) with the filter window
+// and the ranges of the last 30 s. The output-1 view pairs its range window
+// with the fill-level view, its smoothing with the range display, and locks
+// its range window while the sensor applies an interface correction. Built
+// on the output view frame and forms/ui_pexa8630_outputconfiguration.h.
 #ifndef PEXA8630_OUTPUTCONFIGURATION_H
 #define PEXA8630_OUTPUTCONFIGURATION_H
 
 #include "pexaoutputconfiguration.h"
+
+#include <QPoint>
+#include <QStringList>
+
+class FilterBand;
+class QCPItemText;
+class TimeHistory;
+class WindowGroup;
+
+namespace Ui {
+class Pexa8630_outputConfiguration;
+}
+
+// The controls the "Targetfilter" section keeps: nine with the range-area
+// boxes, seven for the models without them (8640, 8650).
+extern const QStringList savedWidgets8630;
+extern const QStringList savedWidgets8640;
+const QStringList &savedWidgetNames(Pexa2310_product_defines_t productCode);
+
+// A target of the second class: its angle field is exactly 2.0.
+bool isMarkedTarget(const tp_target_list_t &target);
+// The interface-correction lock: the range window stays editable while
+// |factor - 1| or |offset| is within one float epsilon.
+bool interfaceCorrectionLocks(float factor, float offset);
 
 class Pexa8630_outputConfiguration : public PexaOutputConfiguration
 {
@@ -26,33 +54,88 @@ public:
     void readParameters(const QString &fileName) override;
     void loadParameterFile(const QString &fileName) override;
 
-    // The model the view serves: 8630, 8640, 8650, 8660, 8670, 8710 or 8830.
+    // The model the view serves: range-area boxes hidden for 8640 and 8650;
+    // two decimals for an 8830 newer than 1.008.
     void setProductCode(Pexa2310_product_defines_t productCode);
+    Pexa2310_product_defines_t productCode() const { return m_productCode; }
+    // The 8830 after 1.008: range window with two decimals, extended commands.
+    bool usesExtendedRange() const;
+    // The range axis maximum of the target plot after "Set default axes", display units.
+    double defaultRangeMaximum() const { return m_maxRange; }
+    bool isRangeLocked() const { return m_rangeLocked; }
 
 signals:
-    // Range window of output 1 for the fill-level view, display units.
+    // The range window as shown (display units) at every range change; the
+    // output-1 view's goes to the fill-level view.
     void signalRangeInformation(double minimalValue, double maximalValue);
+    // The single-target box as the sensor's report or the user left it; the
+    // output-1 view's enables the range display's smoothing.
     void signalSingleTargetFilterChanged(bool_t enable);
 
 public slots:
-    // First form: the units are kept, nothing is shown in them yet.
-    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
-    void slotReceiveEngineeringMode(bool) {}
-    void slotSetMaxRange(float maxRange);   // display units
+    void slotOpenAllFilters();
+    void slotReceiveUnitParameters(unitParameter units);
+    // Range maximum 50 (on) or 35 (off; 8660: 10) times the range factor, and the pens.
+    void slotReceiveEngineeringMode(bool enable);
+    // Display units: limits of the range controls and the range axes.
+    void slotSetMaxRange(float maxRange);
+    // The fill-level view's limits (display units) onto the range window.
     void slotReceiveFillLevelRangeMinMax(double min, double max);
+    // 1 accurate, 0 fast, as the sensor reports it.
     void slotRangeAreaChanged(quint16 rangeArea);
-    // Smoothing in per cent from the range display.
+    // Smoothing in per cent from the range display (output 1 only).
     void slotRangeFilterChanged(sint32_it value);
     void slotReceiveCurrentInterfaceCorrectionParams(saveLocation_t location, float32_t factor, float32_t offset,
                                                      float32_t CalibMinRange, float32_t CalibMaxRange);
 
+    void slotRangeChanged();
+    void slotQualityChanged();
+    void slotAlphaChanged();
+
+    void on_spinBoxAlphaFilter_valueChanged(int value);
+    void on_checkBoxShowHistogram_toggled(bool checked);
+    void on_checkBoxSingleTargetFilter_toggled(bool checked);
+    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
+    void on_checkBoxDistanceAccurate_toggled(bool checked);
+    void on_checkBoxDistanceFast_toggled(bool checked);
+
+    void mousePress_Output1Plot();
+    void mouseWheel_Output1Plot();
+    void selectionChanged_Output1Plot();
+    void mouseDoubleClick_Output1Plot();
+    void contextMenuRequestOutput1(QPoint pos);
+    void defaultRescale_Output1Plot();
+    void xAxisRescale_Output1Plot();
+    void yAxisRescale_Output1Plot();
+    void filterLimitsAxes_Output1Plot();
+
 private:
+    void setUpFrame();
+    void setUpPlots();
+    void setSectionList();
+    void setTargetPens(const QColor &unmarked, const QColor &marked);
+    void updateFilterWindow();
+    void resetRangeAxis();
+    void resetSignalAxis();
+    // Output 1: the four range widgets follow the interface correction.
+    void applyInterfaceCorrection(float factor, float offset);
+    // The range maximum of the range-area read-back for the unit in effect.
+    float rangeAreaMaximum() const;
+
+    Ui::Pexa8630_outputConfiguration *ui;
+    WindowGroup *m_range = nullptr;
+    WindowGroup *m_quality = nullptr;
+    int m_rangeWrite = -1;
+    int m_qualityWrite = -1;
+    int m_alphaWrite = -1;
+    TimeHistory *m_rangeHistory = nullptr;
+    FilterBand *m_band = nullptr;
+    QCPItemText *m_clippingText = nullptr;
     Pexa2310_product_defines_t m_productCode = Pexa_8630;
-    float m_maxRange = 255.0f;
-    double m_fillLevelMin = 0.0;
-    double m_fillLevelMax = 0.0;
-    quint16 m_rangeArea = 0;
-    sint32_it m_rangeFilter = 0;
+    bool m_rangeLocked = false;
+    // Target plot axes after "Set default axes": range 0 .. m_maxRange
+    // (display units), signal 0 .. 255 dB.
+    double m_maxRange = 35;
 };
 
 #endif // PEXA8630_OUTPUTCONFIGURATION_H

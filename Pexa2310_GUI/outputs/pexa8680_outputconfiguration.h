@@ -1,12 +1,29 @@
-// Output view of the 8680 line (velocity models, also used for the 2440):
-// velocity and signal windows of one output and the detection direction.
-// First form: constructed and connected like the finished view, with the
-// ten operations of the base doing nothing yet but writing one element of
-// the parameter-file section.
+// Output view of the 8680 line (velocity models 8680 and 2440): velocity
+// window with its receding and approaching switches, signal window, the
+// single-target filter over the velocity statistics, smoothing, and in
+// engineering mode the detection direction of the processing chain. Shows
+// the output's targets (signal over |velocity|, receding red, approaching
+// green) with the filter window and the velocities of the last 30 s. Built
+// on the output view frame and forms/ui_pexa8680_outputconfiguration.h.
 #ifndef PEXA8680_OUTPUTCONFIGURATION_H
 #define PEXA8680_OUTPUTCONFIGURATION_H
 
 #include "pexaoutputconfiguration.h"
+
+#include <QPoint>
+#include <QStringList>
+
+class FilterBand;
+class QCPItemText;
+class TimeHistory;
+class WindowGroup;
+
+namespace Ui {
+class Pexa8680_outputConfiguration;
+}
+
+// The ten controls the view's "Targetfilter" section keeps (8680 and 2440).
+extern const QStringList savedWidgets8680;
 
 class Pexa8680_outputConfiguration : public PexaOutputConfiguration
 {
@@ -26,9 +43,16 @@ public:
     void readParameters(const QString &fileName) override;
     void loadParameterFile(const QString &fileName) override;
 
+    // The direction code in effect: 1 approaching, 2 receding, 3 both.
+    uint16_t direction() const { return m_direction; }
+    // The velocity axis maximum of the target plot after "Set default axes", display units.
+    double defaultVelocityMaximum() const { return m_maxVelocity; }
+
 signals:
-    // Velocity window of output 1 for the speed gauge.
+    // Declared for the speed gauge link of the 2440 setup; this view never
+    // emits it, so the gauge keeps its own range.
     void signalVelocityInformation(double minimalValue, double maximalValue);
+    // m/s and the direction code.
     void setVelocityOutput(float32_t minVelo, float32_t maxVelo, uint16_t direction, uint32_t outputNumber);
     // 0 velocity ascending, 1 descending.
     void setDetectionDirection(uint16_t detectionDirection);
@@ -36,9 +60,60 @@ signals:
     void signalRangeInformation(double minimalValue, double maximalValue);
 
 public slots:
-    // First form: the units are kept, nothing is shown in them yet.
-    void slotReceiveUnitParameters(unitParameter units) { setLastUnits(units); }
-    void slotReceiveEngineeringMode(bool) {}
+    void slotOpenAllFilters();
+    void slotReceiveUnitParameters(unitParameter units);
+    // Velocity maximum 40 m/s in display units in both modes; history colours
+    // and the detection-direction box.
+    void slotReceiveEngineeringMode(bool enable);
+
+    void slotVelocityChanged();
+    void slotQualityChanged();
+    void slotAlphaChanged();
+
+    void on_spinBoxAlphaFilter_valueChanged(int value);
+    void on_checkBoxShowHistogram_toggled(bool checked);
+    void on_checkBoxSingleTargetFilter_toggled(bool checked);
+    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
+    void on_comboBoxDectionDirection_currentTextChanged(const QString &comboText);
+    void on_checkBoxVelocityReceding_2_toggled(bool checked);
+    void on_checkBoxVelocityApproaching_2_toggled(bool checked);
+
+    void mousePress_Output1Plot();
+    void mouseWheel_Output1Plot();
+    void selectionChanged_Output1Plot();
+    void mouseDoubleClick_Output1Plot();
+    void contextMenuRequestOutput1(QPoint pos);
+    void defaultRescale_Output1Plot();
+    void xAxisRescale_Output1Plot();
+    void yAxisRescale_Output1Plot();
+    void filterLimitsAxes_Output1Plot();
+
+private:
+    void setUpFrame();
+    void setUpPlots();
+    void updateFilterWindow();
+    void updateVelocityDirection();
+    // Both direction handlers: the other box checked again when neither is.
+    void directionToggled(QAbstractButton *other);
+    void showDirection(uint32_t direction);
+    void setHistoryColours(const QColor &first, const QColor &second);
+    void resetVelocityAxis();
+    void resetSignalAxis();
+
+    Ui::Pexa8680_outputConfiguration *ui;
+    WindowGroup *m_velocity = nullptr;
+    WindowGroup *m_quality = nullptr;
+    int m_velocityWrite = -1;
+    int m_qualityWrite = -1;
+    int m_alphaWrite = -1;
+    TimeHistory *m_velocityHistory = nullptr;
+    FilterBand *m_band = nullptr;
+    FilterBand *m_secondBand = nullptr;   // never shown
+    QCPItemText *m_clippingText = nullptr;
+    uint16_t m_direction = 3;
+    // Target plot axes after "Set default axes": velocity 0 .. m_maxVelocity
+    // (display units), signal 0 .. 255 dB.
+    double m_maxVelocity = 50;
 };
 
 #endif // PEXA8680_OUTPUTCONFIGURATION_H

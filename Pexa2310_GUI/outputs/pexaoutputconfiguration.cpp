@@ -70,11 +70,6 @@ void PexaOutputConfiguration::setPlayBackMode(bool active)
 
 outputSettings PexaOutputConfiguration::getOutputSettings() const
 {
-    if (m_bindings.isEmpty()) {
-        outputSettings settings = m_firstFormSettings;
-        settings.units = m_unitParams;
-        return settings;
-    }
     outputSettings s;
     for (const SettingsBinding &b : m_bindings) {
         const auto *button = qobject_cast<const QAbstractButton *>(b.control);
@@ -123,10 +118,6 @@ outputSettings PexaOutputConfiguration::getOutputSettings() const
 
 void PexaOutputConfiguration::setOutputSettings(const outputSettings &s)
 {
-    if (m_bindings.isEmpty()) {
-        m_firstFormSettings = s;   // the units stay those in effect
-        return;
-    }
     for (const SettingsBinding &b : m_bindings) {
         auto *button = qobject_cast<QAbstractButton *>(b.control);
         auto *number = qobject_cast<QDoubleSpinBox *>(b.control);
@@ -136,7 +127,7 @@ void PexaOutputConfiguration::setOutputSettings(const outputSettings &s)
                 m_applyUnits(s.units);
             break;
         case SettingsBinding::TargetAlgorithm:
-            if (m_singleTarget && s.targetAlgorithm <= 10)
+            if (m_singleTarget && s.targetAlgorithm >= 0 && s.targetAlgorithm <= 10)
                 m_singleTarget->setTargetAlgorithmText(s.targetAlgorithm);
             break;
         case SettingsBinding::SingleTargetFilter:
@@ -257,29 +248,4 @@ WindowGroup *PexaOutputConfiguration::windowOfMinimum(const QWidget *box) const
         if (window->minimumBox() == box)
             return window;
     return nullptr;
-}
-
-// --- First forms ------------------------------------------------------------
-
-void PexaOutputConfiguration::takeOutputParameters(const Pexa2310_parameter_t *parameters)
-{
-    if (!parameters || m_outputNumber < 1 || m_outputNumber > 3)
-        return;
-    const Pexa2310_output_t *const records[] = {&parameters->output1, &parameters->output2, &parameters->output3};
-    const Pexa2310_output_t &record = *records[m_outputNumber - 1];
-    m_firstFormSettings.rangeMin = float(record.minRange * m_unitParams.factorRange);
-    m_firstFormSettings.rangeMax = float(record.maxRange * m_unitParams.factorRange);
-    m_firstFormSettings.qualityMin = record.minSignalQuality;
-    m_firstFormSettings.qualityMax = record.maxSignalQuality;
-    m_firstFormSettings.velocityMin = float(record.minVelocity * m_unitParams.factorVelocity);
-    m_firstFormSettings.velocityMax = float(record.maxVelocity * m_unitParams.factorVelocity);
-    m_firstFormSettings.alpha = 100.0f - float(record.filterWeight);   // the sensor keeps the weight
-}
-
-void PexaOutputConfiguration::writeUnitElement(Pexa2310_recording *writer) const
-{
-    if (!writer || !writer->isOpen())
-        return;
-    writer->writeIntElement(QStringLiteral("Targetfilter"), QStringLiteral("Output"), int(m_outputNumber),
-                            QStringLiteral("unitRange"), m_unitParams.unitRange);
 }

@@ -92,6 +92,9 @@ struct TargetfilterSpec {
     QSpinBox *alpha = nullptr;               // "Alphafilter" "value"
     QAbstractButton *near = nullptr;         // "Rangearea" "Distance_near"
     QAbstractButton *far = nullptr;          // "Rangearea" "Distance_far"
+    // The older form's elements without an Output attribute apply to every
+    // output (else only those naming this output do).
+    bool legacyWithoutOutputApplies = false;
 };
 
 class PexaOutputConfiguration : public QWidget
@@ -118,8 +121,7 @@ public:
     QString title() const { return m_title; }
     uint32_t outputNumber() const { return m_outputNumber; }
 
-    // The fields the view binds, from and to its controls; a view that
-    // binds none keeps the record as given.
+    // The fields the view binds, from and to its controls.
     outputSettings getOutputSettings() const;
     void setOutputSettings(const outputSettings &settings);
     // Reads the unit keys of the settings store into the last units and
@@ -199,18 +201,11 @@ protected:
     // factor that is not a finite number above 0 is ignored), then the
     // listed controls, then the older radio-button attributes.
     void readTargetfilter(const QString &fileName);
-    // The older form's reader and writer, over the spec's controls.
+    // The older form's reader and writer, over its own list of controls.
     void readLegacyTargetfilter(const QString &fileName);
     void writeLegacyTargetfilter(Pexa2310_recording *writer);
     // The dispatch to the view's readParameters or readLegacyParameters.
     void loadTargetfilter(const QString &fileName);
-
-    // --- first forms --------------------------------------------------------
-    // Views that are still first forms (2340, 86X0, 8680 lines) keep their
-    // settings record and take this output's windows of the block into it,
-    // and write one element of the section; these go with the last of them.
-    void takeOutputParameters(const Pexa2310_parameter_t *parameters);
-    void writeUnitElement(Pexa2310_recording *writer) const;
 
 private:
     bool takesOutput(const ParameterElement &element) const;
@@ -236,7 +231,6 @@ private:
     double m_velocityUnitFactor = 3.6;
     unitParameter m_unitParams;
     const viewkit::ViewClock *m_clock;
-    outputSettings m_firstFormSettings;
 };
 
 #endif // PEXAOUTPUTCONFIGURATION_H

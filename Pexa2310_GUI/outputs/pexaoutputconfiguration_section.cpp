@@ -79,7 +79,9 @@ void PexaOutputConfiguration::readUnitAttributes(const ParameterElement &e)
 {
     const auto text = [&e](const char *name) { return e.attributes.value(QLatin1String(name)).toString(); };
     double factor = 0;
-    if (e.attributes.hasAttribute(QStringLiteral("unitRange")))
+    // An empty unit text (files of setups that never read the unit settings)
+    // keeps the unit in effect.
+    if (!text("unitRange").isEmpty())
         m_unitParams.unitRange = text("unitRange");
     if (e.attributes.hasAttribute(QStringLiteral("factorRange"))) {
         if (usableFactor(text("factorRange"), &factor))
@@ -87,7 +89,7 @@ void PexaOutputConfiguration::readUnitAttributes(const ParameterElement &e)
         else
             qCDebug(lcOutputs) << "factorRange" << text("factorRange") << "ignored";
     }
-    if (e.attributes.hasAttribute(QStringLiteral("unitVelocity")))
+    if (!text("unitVelocity").isEmpty())
         m_unitParams.unitVelocity = text("unitVelocity");
     if (e.attributes.hasAttribute(QStringLiteral("factorVelocity"))) {
         if (usableFactor(text("factorVelocity"), &factor)) {
@@ -126,11 +128,15 @@ void PexaOutputConfiguration::readTargetfilter(const QString &fileName)
     rules.apply = [this, &mine](QWidget *control, const QString &text) {
         const QString name = control->objectName();
         if (name == QLatin1String("checkBoxDistanceFar")) {
+            // The range area's limit first, in the units just loaded: in
+            // metres (50 or 150) a saved window in feet would be cut short.
             const bool far = ps::integerValue(text) != 0;
+            const bool feet = m_unitParams.unitRange == QLatin1String("ft");
+            const int limit = far ? (feet ? 492 : 150) : (feet ? 164 : 50);
             if (auto *box = findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxRangeMax")))
-                box->setMaximum(far ? 150.0 : 50.0);
+                box->setMaximum(limit);
             if (auto *slider = findChild<QSlider *>(QStringLiteral("sliderRangeMax")))
-                slider->setMaximum(far ? 150 : 50);
+                slider->setMaximum(limit);
             return false;
         }
         if (qobject_cast<QComboBox *>(control))
@@ -175,7 +181,8 @@ void PexaOutputConfiguration::readLegacyTargetfilter(const QString &fileName)
                 m_section.far->setChecked(true);
             return;
         }
-        if (!takesOutput(e))
+        const bool forAll = m_section.legacyWithoutOutputApplies && !e.attributes.hasAttribute(outputAttribute);
+        if (!forAll && !takesOutput(e))
             return;
         if (e.name == QLatin1String("Targetfilter")) {
             for (const auto &w : windows)

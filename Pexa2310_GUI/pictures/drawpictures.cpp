@@ -1,4 +1,5 @@
 // Draws the program's pictures (window icon, product-family pictures, logos,
+// the fill-level view's small sensor,
 // the main window's record/playback buttons) with QPainter. Run once after a change and commit the files it writes:
 //   cmake --build build/default --target pexa_drawpictures
 //   QT_QPA_PLATFORM=offscreen build/default/bin/pexa_drawpictures Pexa2310_GUI/pictures
@@ -115,6 +116,33 @@ QImage drawCylinderSensor(const QString &label)
     p.setFont(font);
     p.setPen(brandBlue);
     p.drawText(QRectF(74, 0, 46, 60), Qt::AlignCenter, label);
+    return image;
+}
+
+// The small sensor of the fill-level view: a housing seen from the side,
+// looking down with its waves towards a liquid below it.
+QImage drawSensorLookingDown()
+{
+    QImage image = canvas(90, 80);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(20, 0, 70, 0);
+    metal.setColorAt(0, housingDark);
+    metal.setColorAt(0.45, housingLight);
+    metal.setColorAt(1, housingDark);
+    p.setPen(QPen(QColor(80, 86, 92), 1.2));
+    p.setBrush(metal);
+    p.drawRect(QRectF(38, 2, 14, 10));               // cable gland
+    p.drawRoundedRect(QRectF(18, 10, 54, 26), 4, 4); // housing
+    p.setBrush(patchGold);
+    p.setPen(QPen(QColor(150, 110, 30), 1));
+    p.drawRect(QRectF(24, 34, 42, 4));               // antenna face
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(brandCyan, 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i <= 3; ++i) {
+        const qreal r = 10.0 * i;
+        p.drawArc(QRectF(45 - r, 38 - r, 2 * r, 2 * r), 240 * 16, 60 * 16);
+    }
     return image;
 }
 
@@ -243,6 +271,7 @@ int main(int argc, char *argv[])
     bool ok = save(drawPlanarSensor(2, 2, QStringLiteral("2XXX")), dir.filePath(QStringLiteral("2XXX.png")));
     ok = save(drawPlanarSensor(4, 2, QStringLiteral("2440")), dir.filePath(QStringLiteral("2440.png"))) && ok;
     ok = save(drawCylinderSensor(QStringLiteral("8XXX")), dir.filePath(QStringLiteral("8XXX.png"))) && ok;
+    ok = save(drawSensorLookingDown(), dir.filePath(QStringLiteral("pexa-sensor-small.png"))) && ok;
     ok = save(drawLogo(), dir.filePath(QStringLiteral("Logo Pexa cmyk.png"))) && ok;
     ok = save(drawLogo(2), dir.filePath(QStringLiteral("Logo Pexa cmyk__ohne_Schatten.png"))) && ok;
     ok = save(drawButton(paintRecord), dir.filePath(QStringLiteral("record.png"))) && ok;

@@ -92,8 +92,9 @@ Pexa2310_Thread_Processing::~Pexa2310_Thread_Processing()
     // never delete a running thread.
     stop();
     wait();
-    m_slotThread.quit();
-    m_slotThread.wait();
+    // Quit from inside: a wake-up written from here could meet the slot
+    // thread closing its event loop.
+    quitThreadAndWait(m_slotThread);
     // Both threads passed the fence last; passing it here orders everything
     // they did before the teardown, also for ThreadSanitizer, which does not
     // see Qt's own hand-over in wait().

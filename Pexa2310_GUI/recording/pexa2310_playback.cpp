@@ -77,22 +77,15 @@ Pexa2310_playBack::Pexa2310_playBack(QThread *thread, qRingBuffer *rs232Ring)
 Pexa2310_playBack::~Pexa2310_playBack()
 {
     QThread *home = thread();
-    if (home == QThread::currentThread())
+    if (home == QThread::currentThread()) {
         m_timer->stop();
-    else if (home && home != &m_ownThread && home->isRunning())
-        QMetaObject::invokeMethod(m_timer, "stop", Qt::BlockingQueuedConnection);
-    if (m_ownThread.isRunning()) {
-        // Told to quit from inside: a wake-up written from here could meet
-        // the thread closing its event loop.
-        QThread *own = &m_ownThread;
-        runInThreadAndWait(this, [own] { own->quit(); });
-        if (!m_ownThread.wait(100)) {
-            // Terminating a thread that runs C++ aborts the whole program,
-            // so the wait goes on; a playback step is short.
-            qCDebug(lcRecording) << "threadPlayback did not end within 100 ms";
-            m_ownThread.wait();
-        }
+    } else if (home && home != &m_ownThread && home->isRunning()) {
+        QTimer *timer = m_timer;
+        runInThreadAndWait(timer, [timer] { timer->stop(); });
     }
+    // Terminating a thread that runs C++ aborts the whole program, so the
+    // wait goes on; a playback step is short.
+    quitThreadAndWait(m_ownThread, 100, [] { qCDebug(lcRecording) << "threadPlayback did not end within 100 ms"; });
 }
 
 QString Pexa2310_playBack::getRecordFileName()

@@ -79,7 +79,8 @@ public:
     // The margin-left row.
     void setOptionalControlsVisible(bool visible);
 
-    // Parameter-file section (first form: the ramp bin count only).
+    // Parameter-file section: one "Detection" element per control of the
+    // view code's saved list; loading reads that form or the older one.
     void writeDetectionSettings(Pexa2310_recording *writer);
     void loadConfigurationFile(const QString &fileName);
 
@@ -203,6 +204,9 @@ private:
     // The x upper bound of a bins axis.
     static int binsAxisUpper(int productCode, bool engineering);
     void sendThresholdPoint(int k, int bin, int thresholdDb);
+    // The section's two readers, chosen by loadConfigurationFile.
+    void readDetectionSettings(const QString &fileName);
+    void readLegacyDetectionSettings(const QString &fileName);
     void showMagicIndex(const float32_t *spectrum, uint32_t n);
 
     Ui_DetectionConfiguration *ui;

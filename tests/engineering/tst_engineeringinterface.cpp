@@ -72,6 +72,16 @@ const MetaMethodRow methods[] = {
     {&CorrectionDialog::staticMetaObject, false, "slotElevationAngle(quint16)"},
     {&CorrectionDialog::staticMetaObject, false, "slotElevationHeight(quint16)"},
 
+    {&CorrectionDialog::staticMetaObject, false, "slotValueChanged()"},
+
+    {&DetectionEnginnering::staticMetaObject, true, "signalGraphChanged(uint)"},
+    {&DetectionEnginnering::staticMetaObject, true, "signalDetectionAlgorithmChanged(uint)"},
+    {&DetectionEnginnering::staticMetaObject, true, "signalDetectionSlidingWindowChanged(uint)"},
+    {&DetectionEnginnering::staticMetaObject, false, "slotChoosePlotClicked()"},
+    {&DetectionEnginnering::staticMetaObject, false, "slotChooseDetectionAlgorithmClicked()"},
+    {&DetectionEnginnering::staticMetaObject, false, "slotDetectionSlidingWindowChanged(int)"},
+    {&DetectionEnginnering::staticMetaObject, false, "slotSynchronisationGuiHw(bool)"},
+
     {&amplificationDialog::staticMetaObject, false,
      "slotAutomaticAmplification(quint16,quint16,quint16,quint16,quint16,quint16)"},
     {&amplificationDialog::staticMetaObject, false, "slotCalPotis(qint16)"},

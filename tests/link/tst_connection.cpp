@@ -164,9 +164,11 @@ class tst_connection : public QObject
     qint64 referenceMs = -1;
     QElapsedTimer serialClock;   // started and read in the serial thread only
 
-    // A precise timer of the given length started with the clock in the
-    // serial thread: when it fires tells how late that thread itself ran, so
-    // a loaded machine is told apart from a timer that fires off its time.
+    // A precise timer of the given length, started in the serial thread just
+    // after the link started its own: when it fires tells how late that
+    // thread ran, also through the work before the link's timer (opening the
+    // port takes tens of ms on a loaded machine under TSan), so a loaded
+    // machine is told apart from a timer that fires off its time.
     void startReference(int ms)
     {
         QTimer::singleShot(ms, Qt::PreciseTimer, link, [this] {
@@ -392,7 +394,8 @@ private slots:
     // nearly the same moment, so the order holds only if neither timer may
     // fire early or late by more than the write between their starts; ten
     // rounds, so an order that holds only on an idle machine shows. Within
-    // 20 ms of 2000, or of a reference timer when the thread itself ran late.
+    // 20 ms of 2000, or of a reference timer when the thread itself ran late
+    // (the open before the link's timer included).
     void missedFirstProductRequest()
     {
         startSensor(2310);
@@ -404,8 +407,8 @@ private slots:
             const QString path = sensor->slavePath();
             thread->run([this, path] {
                 serialClock.start();
-                startReference(2000);
                 link->slotComPortInit(path, BAUD115200, kAddress);
+                startReference(2000);   // after the link's own timer started
             });
             QVERIFY(recorder->waitFor("signalComPortConnected", 2, 8000));
             const QList<TimedReport> r = timedReports();
@@ -494,8 +497,8 @@ private slots:
         device->setAnswersBaudChange(false);
         thread->run([this] {
             serialClock.start();
-            startReference(10000);
             link->slotChangeBaudRate(256000);
+            startReference(10000);
         });
         QVERIFY(recorder->waitFor("signalComPortConnected", 2, 13000));
         const qint64 ms = timedReports().value(0).ms;

@@ -6,10 +6,10 @@
 #include <QThread>
 
 #include <cstring>
-#include <future>
 #include <memory>
 
 #include "pexa2310_metatypes.h"
+#include "threadhandover.h"
 
 namespace {
 
@@ -134,16 +134,11 @@ private slots:
         QThread thread;
         Echo echo;
         echo.moveToThread(&thread);
-        // started() comes after the thread's event dispatcher exists; waiting
-        // for it through a std::promise lets TSan see that hand-over too.
-        std::promise<void> running;
-        connect(&thread, &QThread::started, &thread, [&running] { running.set_value(); }, Qt::DirectConnection);
-        thread.start();
-        running.get_future().wait();
-        // Stops the thread before echo goes, also when a check below fails.
+        // Started and ended through hand-overs that TSan sees; stopped before
+        // echo goes, also when a check below fails.
+        startThreadAndWait(thread, QThread::InheritPriority);
         const std::unique_ptr<QThread, void (*)(QThread *)> stopper(&thread, [](QThread *t) {
-            t->quit();
-            t->wait();
+            quitThreadAndWait(*t);
         });
         Sender sender;
         Collector collector;

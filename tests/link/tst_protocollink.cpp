@@ -426,8 +426,8 @@ private slots:
         QFETCH(bool, linkLost);
         openIdle();
         markConnected();
+        messages->clear();
         Pexa2310_RS232_Read *p = l();
-        const qint64 queuedAt = sensor->elapsedMs();
         link->run([p, frames, retries] {
             for (const QByteArray &f : frames)
                 p->slotCommandQueueAddCommand(f, 100, retries);
@@ -440,14 +440,14 @@ private slots:
         else
             QCOMPARE(link->log().count("signalComPortConnected"), 0);
 
-        // One write per time-out: the i-th write cannot come before i time-outs
-        // have run out since queueing. Measured from the queueing, not between
-        // arrivals, so a sensor thread that reads one request late on a loaded
-        // machine cannot make the next gap look short.
-        const QList<SimRequestRecord> requests = sensor->requests();
-        for (int i = 0; i < requests.size(); ++i)
-            QVERIFY2(requests.at(i).msecs - queuedAt >= i * 100 - 5,
-                     qPrintable(QString("write %1 at %2 ms").arg(i).arg(requests.at(i).msecs - queuedAt)));
+        // Attempts are an interval apart, timed as the link writes them (its
+        // debug line of each frame): the sensor's thread, held up on a busy
+        // machine, can read two of them at once.
+        const QList<qint64> written = messages->times(QStringLiteral("68 "));
+        QCOMPARE(written.size(), requestsSeen);
+        for (int i = 1; i < written.size(); ++i)
+            QVERIFY2(written.at(i) - written.at(i - 1) >= 95,
+                     qPrintable(QStringLiteral("%1 ms").arg(written.at(i) - written.at(i - 1))));
     }
 
     // --- Write path -----------------------------------------------------------

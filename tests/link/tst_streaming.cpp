@@ -77,6 +77,19 @@ QByteArray sd3(quint8 fc, const QByteArray &body)
 // Signal values and argument lists, as recorded.
 float f(const QVariant &v) { return v.value<float>(); }
 
+// The arguments of the last signal of that name. Not simply the last entry:
+// the state a test sets is recorded in the test's thread after the link has
+// been handed it, so on a busy machine it can land after the link's answer.
+QVariantList lastArgs(const SignalRecorder &s, const QByteArray &name)
+{
+    const QList<SignalRecorder::Entry> all = s.entries();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        if (it->name == name)
+            return it->args;
+    }
+    return {};
+}
+
 // One frame row: the simulated sensor answers the requests of the state's
 // loop with frames, in order, and then no more.
 struct FrameRow {
@@ -333,7 +346,7 @@ QList<FrameRow> frameRows()
             QCOMPARE(r.info.singleVelocity, -1.5f);
             QCOMPARE(r.info.beamNumber, 1u);
             QCOMPARE(s.count("signalDiagnosevelocity"), 1);
-            QCOMPARE(f(s.entries().last().args.at(0)), -1.5f);
+            QCOMPARE(f(lastArgs(s, "signalDiagnosevelocity").value(0)), -1.5f);
         };
     {
         FrameRow &r = row("CB count FFh", 8, 0xCB, {sd2(0xCB, hex("02 03e8 fc18")), sd2(0xCB, hex("ff"))});
@@ -355,7 +368,7 @@ QList<FrameRow> frameRows()
             QCOMPARE(beam.info.nrOfTargets, 1u);
             checkTarget(beam.info.targets[0], 32.0f, 1.0f, 2.0f, -10.0f);
             QCOMPARE(s.count("signalDiagnoseArray"), 1);
-            const rotmanInfo_t sent = s.entries().last().args.at(0).value<rotmanInfo_t>();
+            const rotmanInfo_t sent = lastArgs(s, "signalDiagnoseArray").value(0).value<rotmanInfo_t>();
             QVERIFY(std::memcmp(&sent, &beam.info, sizeof sent) == 0);
         };
     row("CD items raise no signal", 12, 0xCD, {sd2(0xCD, hex("01 20 03e8 07d0 ff9c"))}).check =

@@ -126,6 +126,7 @@ const ConnectionRow connectionRows[] = {
     ROW(A::protocol(w), &Protocol::signalElevationEnable, A::correctionDialog(w), &CorrectionDialog::slotElevationEnable),
     ROW(A::protocol(w), &Protocol::signalElevationAngle, A::correctionDialog(w), &CorrectionDialog::slotElevationAngle),
     ROW(A::protocol(w), &Protocol::signalElevationHeight, A::correctionDialog(w), &CorrectionDialog::slotElevationHeight),
+    ROW(A::protocol(w), &Protocol::signalCommandFailed, A::amplification(w), &amplificationDialog::slotCommandFailed),
     ROW(A::protocol(w), &Protocol::signalAutomaticAmplification, A::amplification(w), &amplificationDialog::slotAutomaticAmplification),
     ROW(A::protocol(w), &Protocol::signalCalPotis, A::amplification(w), &amplificationDialog::slotCalPotis),
     ROW(A::aboutDialog(w), &AboutDialog::signalFirmwareUpdate, w, &W::slotFirmwareUpdate),
@@ -482,7 +483,7 @@ private slots:
 
     void connectionTable()
     {
-        QCOMPARE(int(std::size(connectionRows)), 93);
+        QCOMPARE(int(std::size(connectionRows)), 94);
         QFETCH(int, row);
         QVERIFY(connectionRows[row].disconnect(m_window.get()));
     }

@@ -7,11 +7,16 @@
 // acknowledgement ends in the box after 5 s with the link still open, and
 // with one hands the firmware window everything before the port closes; the
 // window then flashes through the stand-in loader. The menu action goes
-// straight to the window.
+// straight to the window. The correction dialog and the detection view hold
+// the sensor's values after the connect and the correction action, and send
+// none of them back.
 #include <QtTest>
 
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <cstring>
 #include <iterator>
@@ -21,6 +26,7 @@
 #include "amplificationdialog.h"
 #include "comport_dialog.h"
 #include "correctiondialog.h"
+#include "detectionenginnering.h"
 #include "firmwareupdate.h"
 #include "linktestaccess.h"
 #include "mainwindowprobes.h"
@@ -137,6 +143,7 @@ private slots:
         A::sensorParametersToChange(w) = block;
         emit w->signalSynchronisationGuiHw(true);
         QTRY_VERIFY(p->commandsAllowed());
+        m_connectRequests = requestTexts(m_sensor->requests());
     }
 
     void init()
@@ -158,6 +165,39 @@ private slots:
         QDir::setCurrent(m_home);
         QCOMPARE(m_guard->caught(), QStringList());
         m_guard.reset();
+    }
+
+    // The profile's D4 0500 (1), 0502 (15), 0504 (250), 0601 (1) and 0602 (8)
+    // stand in the controls after the connect and after the correction
+    // action's reads; no D5 frame follows within two seconds.
+    void correctionAndDetectionHoldTheSensorValues()
+    {
+        W *w = m_window.get();
+        CorrectionDialog *d = A::correctionDialog(w);
+        DetectionEnginnering *v = A::detectionEngineering(w);
+        const auto holdsSensorValues = [d] {
+            return d->findChild<QRadioButton *>(QStringLiteral("radioButton_elevationAngle"))->isChecked()
+                && d->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_elevationAngle"))->value() == 1.5
+                && d->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_elevationHeight"))->value() == 0.25;
+        };
+        QVERIFY(holdsSensorValues());
+        QVERIFY(v->findChild<QRadioButton *>(QStringLiteral("radioButton_detectionSlidingWindow"))->isChecked());
+        QCOMPARE(v->findChild<QSpinBox *>(QStringLiteral("spinBoxSlidingWindow"))->value(), 8);
+        QTest::qWait(2000);
+        const QStringList afterConnect = m_connectRequests + requestTexts(m_sensor->requests());
+        QVERIFY2(afterConnect.filter(QStringLiteral("D5 ")).isEmpty(), qPrintable(afterConnect.join(QLatin1Char(','))));
+
+        m_sensor->clearRequests();
+        A::ui(w)->actionCorrection->trigger();
+        QVERIFY(m_sensor->waitForRequests(3, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(queueIdle(), 10000);
+        QVERIFY(d->isVisible());
+        QVERIFY(holdsSensorValues());
+        QTest::qWait(2000);
+        const QStringList afterAction = requestTexts(m_sensor->requests());
+        QCOMPARE(afterAction, (QStringList{"D4 0500", "D4 0502", "D4 0504"}));
+        d->hide();
+        QVERIFY(m_dialogs->messages.isEmpty());
     }
 
     void dialogActionsSendTheirReads_data()
@@ -485,6 +525,7 @@ private:
     std::unique_ptr<SimDevice> m_device;
     std::unique_ptr<W> m_window;
     QList<QVariantList> m_reports;
+    QStringList m_connectRequests;   // what the connect asked of the sensor
     // The loader's application folder, its log and the firmware files.
     QTemporaryDir m_files;
     std::unique_ptr<StandInLoader> m_loader;

@@ -371,6 +371,9 @@ private slots:
         const int again = m_stream->answerCount();
         ui()->startLiveStreamingPushButton->click();
         QVERIFY(m_stream->waitForAnswers(again + 20, 30000));
+        // Counted by lines, not answers: an answer to the last request of the
+        // stream before can come in after the count above was taken.
+        QTRY_VERIFY_WITH_TIMEOUT(CategoryCount::count("pexa.link.protocol") >= 20, 30000);
         ui()->startLiveStreamingPushButton->click();
         inSerialThread([] {});
         QLoggingCategory::setFilterRules(QString());

@@ -95,6 +95,23 @@ QStringList tagsOf(const QStringList &sections)
     return out;
 }
 
+// One line per run of elements of one section: consecutive elements with the
+// same tag and (for the output views) the same "Output"; the run's first element.
+QStringList runsOf(const QStringList &sections)
+{
+    QStringList out;
+    QString last;
+    for (const QString &s : sections) {
+        const QString tag = s.section(QLatin1Char(' '), 0, 0);
+        const int at = s.indexOf(QLatin1String(" Output="));
+        const QString key = tag + (at < 0 ? QString() : s.mid(at).section(QLatin1Char(' '), 1, 1));
+        if (key != last)
+            out << s;
+        last = key;
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_mainwindowparameterfile : public QObject
@@ -186,9 +203,14 @@ private slots:
         QCOMPARE(product.attribute(QStringLiteral("ProductCode")),
                  QString::number(A::protocol(window)->productCode()));
 
-        const QStringList sections = sectionsOf(name);
+        const QStringList sections = runsOf(sectionsOf(name));
         QCOMPARE(tagsOf(sections), (QStringList{"Targetfilter", "Targetfilter", "Detection", "Output_Configuration",
                                                 "Correction_Elevation", "zDAmplification"}));
+        // One "Detection" element per control the detection view's list saves.
+        QCOMPARE(tagsOf(sectionsOf(name)).count(QStringLiteral("Detection")),
+                 A::detectionView(window)->widgetNamesForProduct().size());
+        // And one "Output_Configuration" element per control the pin dialog saves.
+        QCOMPARE(tagsOf(sectionsOf(name)).count(QStringLiteral("Output_Configuration")), 21);
         QVERIFY2(sections.at(0).contains(QLatin1String("Output=1")), qPrintable(sections.at(0)));
         QVERIFY2(sections.at(1).contains(QLatin1String("Output=2")), qPrintable(sections.at(1)));
     }
@@ -206,7 +228,7 @@ private slots:
         QCOMPARE(m_dialogs->fileFilters, QStringList{QStringLiteral("Parameterfile (*.vpf)")});
         QCOMPARE(trace, (QStringList{"output 1 order.vpf", "output 2 order.vpf",
                                      "Output_Configuration with both dialogs closed", "Correction_Elevation",
-                                     "zDAmplification/Amplification", "Detection"}));
+                                     "zDAmplification", "Amplification", "Detection"}));
         QVERIFY(!A::outputDialog(window)->isVisible());
         QVERIFY(!A::amplification(window)->isVisible());
         QCOMPARE(m_dialogs->messages.size(), 0);
@@ -230,6 +252,12 @@ private slots:
         const QString first = m_folder.filePath(QStringLiteral("first.vpf"));
         m_dialogs->answerFileName(first);
         window->on_actionSave_configuration_to_file_triggered();
+        const QStringList firstSections = sectionsOf(first);
+        for (const char *line : {"zDAmplification checkBoxAutomaticAmplification=1",
+                                 "zDAmplification spinBoxLowerDecrement=719", "zDAmplification spinBoxOffset=5",
+                                 "zDAmplification sliderManualAmplification=140"})
+            QVERIFY2(firstSections.contains(QString::fromLatin1(line)), line);
+        QVERIFY(tagsOf(firstSections).contains(QStringLiteral("Correction_Elevation")));
 
         setValues(0, 2, 0, 3);
         const QString changed = m_folder.filePath(QStringLiteral("changed.vpf"));
@@ -237,7 +265,7 @@ private slots:
         window->on_actionSave_configuration_to_file_triggered();
         QVERIFY(sectionsOf(changed) != sectionsOf(first));   // every value below differs
 
-        QSignalSpy bins(A::detectionView(window), &DetectionConfiguration::signalThresholdBinsChanged);
+        QSignalSpy beta(A::detectionView(window), &DetectionConfiguration::signalThresholdBetaChanged_dB);
         m_dialogs->answerFileName(first);
         window->on_actionLoad_configuration_to_file_triggered();
         const QString again = m_folder.filePath(QStringLiteral("again.vpf"));
@@ -245,9 +273,9 @@ private slots:
         window->on_actionSave_configuration_to_file_triggered();
 
         QCOMPARE(sectionsOf(again), sectionsOf(first));
-        // The loaded bin count reaches the processing object as a changed control would.
-        QCOMPARE(bins.count(), 1);
-        QCOMPARE(bins.at(0).at(0).value<uint16_t>(), uint16_t(17));
+        // The loaded beta reaches the processing object as a changed control would.
+        QCOMPARE(beta.count(), 1);
+        QCOMPARE(beta.at(0).at(0).toFloat(), 17.0f);
     }
 
     void amplificationUnderEitherName_data()
@@ -280,12 +308,16 @@ private slots:
 
 private:
     // Values as the sensor's read-backs set them.
-    void setValues(qint32 output1Enabled, quint16 elevation, quint16 automatic, uint16_t bins)
+    void setValues(qint32 output1Enabled, quint16 elevation, quint16 automatic, int beta)
     {
         A::outputDialog(window)->slotOutputEnabled(1, output1Enabled);
         A::correctionDialog(window)->slotElevationEnable(elevation);
-        A::amplification(window)->slotAutomaticAmplification(automatic, 819, 3276, 1638, 2457, 1);
-        A::detectionView(window)->slotThresholdBinsRead(bins);
+        // Every control of the amplification section differs between the two sets.
+        A::amplification(window)->slotAutomaticAmplification(automatic, 819 - automatic * 100, 3276 + automatic * 100,
+                                                             1638 - automatic * 100, 2457 + automatic * 100,
+                                                             1 + automatic * 4);
+        A::amplification(window)->slotCalPotis(automatic ? 140 : 20);
+        A::detectionView(window)->slotThresholdBetaRead_dB(float32_t(beta));
     }
 
     std::unique_ptr<QtWarningGuard> m_guard;

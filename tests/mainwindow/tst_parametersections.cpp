@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "amplificationdialog.h"
+#include "buildertest.h"
 #include "correctiondialog.h"
 #include "detectionconfiguration.h"
 #include "outputconfiguration.h"
@@ -45,7 +46,11 @@ const SectionRow sections[] = {
     {"8680 view 1", outputView<Pexa8680_outputConfiguration>(1), "Targetfilter", 1},
     {"detection view", [](Pexa2310_recording *r) { DetectionConfiguration(nullptr).writeDetectionSettings(r); },
      "Detection", 0},
-    {"output dialog", [](Pexa2310_recording *r) { OutputConfiguration(nullptr).writeParameters(r); },
+    {"output dialog",
+     [](Pexa2310_recording *r) {
+         buildertest::BuilderFixture sensor;
+         OutputConfiguration(&sensor.link()).writeParameters(r);
+     },
      "Output_Configuration", 0},
     {"correction dialog", [](Pexa2310_recording *r) { CorrectionDialog(nullptr).saveParameters(r); },
      "Correction_Elevation", 0},

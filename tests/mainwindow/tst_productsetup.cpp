@@ -25,8 +25,13 @@
 #include "mainwindowtestaccess.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
+#include "pexa2310_outputconfiguration.h"
+#include "pexa8630_outputconfiguration.h"
+#include "pexa8680_outputconfiguration.h"
+#include "pexa2340_outputconfiguration.h"
 #include "pexaoutputconfiguration.h"
 #include "qtwarningguard.h"
+#include "scripteddialogs.h"
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
 
@@ -248,6 +253,7 @@ private slots:
     void initTestCase()
     {
         m_guard.reset(new QtWarningGuard);
+        m_dialogs.reset(new ScriptedDialogs);   // a view's confirmation box gets its default answer
         m_window.reset(new W);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -443,8 +449,8 @@ private slots:
         };
         for (const Link &l : linksOf(views.first()))
             QVERIFY2(linked(l) == links.contains(QLatin1String(l.name)), l.name);
-        if (views.size() > 1) {
-            for (const Link &l : linksOf(views.at(1))) {
+        for (int i = 1; i < views.size(); ++i) {
+            for (const Link &l : linksOf(views.at(i))) {
                 const bool firstOnly = !qstrcmp(l.name, "smoothing") || !qstrcmp(l.name, "speed gauge")
                     || !qstrcmp(l.name, "fill level");
                 QVERIFY2(linked(l) == (links.contains(QLatin1String(l.name)) && !firstOnly), l.name);
@@ -522,8 +528,8 @@ private slots:
             s.alpha = 10.0f + i;
             s.rangeMin = 1.0f + i;
             s.rangeMax = 20.0f + i;
-            s.velocityMin = -5.0f - i;
-            s.velocityMax = 5.0f + i;
+            s.velocityMin = 2.0f + i;
+            s.velocityMax = 30.0f + i;
             s.qualityMin = 2.0f + i;
             s.qualityMax = 60.0f + i;
             view->setOutputSettings(s);
@@ -544,13 +550,16 @@ private slots:
         Pexa2310_output_t *records[] = {&block.output1, &block.output2, &block.output3};
         for (int i = 0; i < 3; ++i) {
             Pexa2310_output_t &o = *records[i];
-            o.minRange = 100.0f + i;
-            o.maxRange = 200.0f + i;
+            o.minRange = 10.0f + i;
+            o.maxRange = 40.0f + i;
             o.minSignalQuality = 7.0f + i;
             o.maxSignalQuality = 70.0f + i;
             o.minVelocity = 1.0f + i;   // m/s, shown as km/h
             o.maxVelocity = 10.0f + i;
             o.filterWeight = 40;
+            o.enabled = 1;
+            o.signal = 2;   // range based, median: "median range"
+            o.filter = 2;
         }
         block.thresholdAlpha_dB = 17.4f;
         block.thresholdBeta_dB = 3.0f;
@@ -569,13 +578,53 @@ private slots:
             if (i < kept)
                 expected = mine.at(i);
             if (!playback) {
-                expected.rangeMin = 100.0f + i;
-                expected.rangeMax = 200.0f + i;
+                expected.rangeMin = 10.0f + i;
+                expected.rangeMax = 40.0f + i;
                 expected.qualityMin = 7.0f + i;
                 expected.qualityMax = 70.0f + i;
                 expected.velocityMin = (1.0f + i) * 3.6f;
                 expected.velocityMax = (10.0f + i) * 3.6f;
                 expected.alpha = 60.0f;
+            }
+            // The full view shows what the sensor reports (live), or has the
+            // filter switched off by the push to processing (playback).
+            if (qobject_cast<Pexa2310_outputConfiguration *>(views.at(i))) {
+                if (!playback)
+                    expected.targetAlgorithm = 4;
+                expected.singleTargetFilter = !playback;
+            }
+            // The 2340 view keeps no velocity window; playback's push to
+            // processing switches its single-target filter off.
+            if (qobject_cast<Pexa2340_outputConfiguration *>(views.at(i))) {
+                expected.velocityMin = expected.velocityMax = 0.0f;
+                if (playback) {
+                    expected.singleTargetFilter = false;
+                    expected.targetAlgorithm = 1;
+                }
+            }
+            // The 86X0 view has no velocity window (the record keeps its
+            // initial values) and its code is 1 while the box is unchecked.
+            if (qobject_cast<Pexa8630_outputConfiguration *>(views.at(i))) {
+                expected.velocityMin = outputSettings().velocityMin;
+                expected.velocityMax = outputSettings().velocityMax;
+                expected.targetAlgorithm = playback ? 1 : 4;
+                expected.singleTargetFilter = !playback;
+            }
+            // The 8680 view has no range window; it opens its velocity and
+            // signal windows at construction, and a range based report shows
+            // "highest amplitude" with the box checked.
+            if (qobject_cast<Pexa8680_outputConfiguration *>(views.at(i))) {
+                expected.rangeMin = outputSettings().rangeMin;
+                expected.rangeMax = outputSettings().rangeMax;
+                if (playback) {
+                    expected.velocityMin = 0.0f;
+                    expected.velocityMax = 250.0f;
+                    expected.qualityMin = 0.0f;
+                    expected.qualityMax = 250.0f;
+                } else {
+                    expected.targetAlgorithm = 2;
+                    expected.singleTargetFilter = true;
+                }
             }
             QCOMPARE(describe(views.at(i)->getOutputSettings()), describe(expected));
         }
@@ -834,6 +883,7 @@ private slots:
 
 private:
     std::unique_ptr<QtWarningGuard> m_guard;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<W> m_window;
 };
 

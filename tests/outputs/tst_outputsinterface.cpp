@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "buildertest.h"
 #include "metamethodrows.h"
 #include "outputconfiguration.h"
 #include "pexa2310_metatypes.h"
@@ -167,7 +168,7 @@ private slots:
         in.rangeMax = 30;
         in.qualityMin = 5;
         in.qualityMax = 200;
-        in.units = unitParameter(); // not applied by setOutputSettings
+        in.units = unitParameter(); // applied first: the values are metres
         view.setOutputSettings(in);
 
         const outputSettings out = view.getOutputSettings();
@@ -178,8 +179,8 @@ private slots:
         QCOMPARE(out.rangeMax, 30.0f);
         QCOMPARE(out.qualityMin, 5.0f);
         QCOMPARE(out.qualityMax, 200.0f);
-        QCOMPARE(out.units.unitRange, QStringLiteral("ft"));
-        QCOMPARE(out.units.factorRange, 3.280839895013123);
+        QCOMPARE(out.units.unitRange, QStringLiteral("m"));
+        QCOMPARE(out.units.factorRange, 1.0);
     }
 
     void storedUnitsAreAnnounced()
@@ -213,7 +214,8 @@ private slots:
 
     void pinDialogShowsOnOutput3EnableAfterMenu()
     {
-        OutputConfiguration dialog(nullptr);
+        buildertest::BuilderFixture sensor;
+        OutputConfiguration dialog(&sensor.link());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Output Configuration"));
         QVERIFY(dialog.parent() == nullptr);
 

@@ -9,32 +9,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <chrono>
-#include <future>
 #include <memory>
 
 using namespace records;
 
 namespace {
 
-// A thread started as the serial thread is: running its event loop, with
-// the start handed over through a std::promise so ThreadSanitizer sees it.
+// A thread run as the serial thread is: started and ended through the
+// program's own hand-overs, so ThreadSanitizer sees both.
 class EventThread
 {
 public:
-    bool start()
-    {
-        std::promise<void> running;
-        QObject::connect(&m_thread, &QThread::started, &m_thread, [&running] { running.set_value(); },
-                         Qt::DirectConnection);
-        m_thread.start();
-        return running.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    }
-    ~EventThread()
-    {
-        m_thread.quit();
-        m_thread.wait();
-    }
+    void start() { startThreadAndWait(m_thread, QThread::InheritPriority); }
+    ~EventThread() { quitThreadAndWait(m_thread); }
     QThread *get() { return &m_thread; }
 
 private:
@@ -69,7 +56,7 @@ void TestPlaybackThread::timedPlaybackInTheSerialThread()
     QVERIFY(writeFile(log, "<Recording date=\"x\">\n" + children.toUtf8() + "</Recording>\n"));
 
     EventThread serialThread;
-    QVERIFY(serialThread.start());
+    serialThread.start();
     qRingBuffer ring(Pexa2310_RS232_RING_CAPACITY);
     auto engine = std::make_unique<Pexa2310_playBack>(serialThread.get(), &ring);
     QCOMPARE(engine->thread(), serialThread.get());

@@ -135,9 +135,23 @@ MessageLog::~MessageLog()
 
 void MessageLog::add(const QString &message)
 {
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch()).count();
     std::lock_guard<std::mutex> lock(m_lock);
     m_messages.append(QString(message.constData(), message.size()));
+    m_times.append(now);
     m_changed.notify_all();
+}
+
+QList<qint64> MessageLog::times(const QString &prefix) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    QList<qint64> out;
+    for (int i = 0; i < m_messages.size(); ++i) {
+        if (m_messages.at(i).startsWith(prefix))
+            out.append(m_times.at(i));
+    }
+    return out;
 }
 
 QStringList MessageLog::messages() const
@@ -171,6 +185,7 @@ void MessageLog::clear()
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_messages.clear();
+    m_times.clear();
 }
 
 // --- LinkThread --------------------------------------------------------------
@@ -210,25 +225,13 @@ LinkThread::LinkThread(qRingBuffer *ringBuffer)
 
 LinkThread::~LinkThread()
 {
-    // The object is deleted in its own thread, as its timers and port require.
-    // The thread quits itself, so no wake-up from here races with the close
-    // of its dispatcher; and only once this post has returned, since an
-    // earlier drain can run the work while post() still writes its wake-up.
-    // finished() is the thread's last word; a std::promise lets TSan see it.
-    std::promise<void> finished;
-    QObject::connect(m_thread, &QThread::finished, m_thread, [&finished] { finished.set_value(); },
-                     Qt::DirectConnection);
-    std::promise<void> posted;
-    std::shared_future<void> postDone = posted.get_future().share();
-    m_mailbox->post([this, postDone] {
+    // The object is deleted in its own thread, as its timers and port
+    // require; then the thread is ended from inside (see threadhandover.h).
+    run([this] {
         delete m_link;
         m_link = nullptr;
-        postDone.wait();
-        m_thread->quit();
     });
-    posted.set_value();
-    finished.get_future().wait();
-    m_thread->wait();
+    quitThreadAndWait(*m_thread);
     // Not from inside its own work: run() may still be posting to it then.
     delete m_mailbox;
     delete m_thread;

@@ -57,6 +57,9 @@ public:
     ~MessageLog();
     QStringList messages() const;
     int count(const QString &prefix) const;
+    // When each message starting with prefix came, in monotonic ms, taken in
+    // the thread that wrote it (so a timing is measured where it happens).
+    QList<qint64> times(const QString &prefix) const;
     bool waitFor(const QString &prefix, int count, int timeoutMs) const;
     void clear();
 
@@ -68,6 +71,7 @@ private:
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
     QStringList m_messages;
+    QList<qint64> m_times;   // one per message
 };
 
 class LinkMailbox;

@@ -150,12 +150,6 @@ QList<SimRequestRecord> SimSensor::takeRequests()
     return log;
 }
 
-qint64 SimSensor::elapsedMs() const
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now() - m_started).count();
-}
-
 int SimSensor::requestCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

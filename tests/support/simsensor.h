@@ -89,8 +89,6 @@ public:
     // The log so far, which is then empty (a long run keeps no history).
     QList<SimRequestRecord> takeRequests();
     int requestCount() const;
-    // Now on the clock of SimRequestRecord::msecs.
-    qint64 elapsedMs() const;
     // Waits, without running any event loop, until the log holds count entries.
     bool waitForRequests(int count, int timeoutMs) const;
     void clearRequests();

@@ -12,16 +12,12 @@
 #include <cstring>
 #include <memory>
 
-#include "comport_dialog.h"
 #include "detectionconfigurationtestaccess.h"
+#include "liverig.h"
 #include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
 #include "qtwarningguard.h"
 #include "rendersupport.h"
-#include "simdevice.h"
-#include "simprofile.h"
-#include "simsensor.h"
-#include "simstreaming.h"
 
 namespace {
 
@@ -29,52 +25,12 @@ using A = Pexa2310_mainTestAccess;
 using D = DetectionConfigurationTestAccess;
 using W = Pexa2310_main;
 
-constexpr quint8 kAddress = 128;
-constexpr int kWaitMs = 15000;
+using liverig::kWaitMs;
 
-// A sensor of one product on a pty and the program's window connected to it.
-struct LiveRig {
-    explicit LiveRig(quint16 productCode)
-        : sensor(kAddress), device(sensor, SimProfile::forProduct(productCode)),
-          stream(sensor, SimStreaming::settingsForProduct(productCode))
-    {
-    }
-
-    bool connect()
-    {
-        QString error;
-        if (!sensor.start(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        window.resize(1200, 800);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        emit A::comPortDialog(&window)->comPortConnectStart(sensor.slavePath(), BAUD115200, kAddress);
-        return QTest::qWaitFor([this] { return A::connected(&window) && A::synchronised(&window); }, kWaitMs);
-    }
-
-    void startLive(const char *tab)
-    {
-        A::selectTabByText(&window, QLatin1String(tab));
-        if (!A::liveView(&window))
-            A::ui(&window)->startLiveStreamingPushButton->click();
-    }
-
-    void stopLive()
-    {
-        if (A::liveView(&window))
-            A::ui(&window)->startLiveStreamingPushButton->click();
-    }
-
+struct LiveRig : liverig::LiveRig {
+    using liverig::LiveRig::LiveRig;
     DetectionConfiguration *view() { return A::detectionView(&window); }
     QCustomPlot *plot() { return D::plot(view()); }
-
-    SimSensor sensor;
-    SimDevice device;
-    SimStreaming stream;
-    W window;
 };
 
 // Graph i's values as the plot holds them.

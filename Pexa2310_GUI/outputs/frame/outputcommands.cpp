@@ -16,6 +16,14 @@ void OutputCommands::rangeWindow(double minimum_m, double maximum_m) const
     m_protocol->command_setOutputParameter09(maximum_m, m_output);
 }
 
+void OutputCommands::rangeWindowExtended(double minimum_m, double maximum_m) const
+{
+    if (!m_protocol)
+        return;
+    m_protocol->command_setOutputMinRangeFilterExtended(minimum_m, m_output);
+    m_protocol->command_setOutputMaxRangeFilterExtended(maximum_m, m_output);
+}
+
 void OutputCommands::signalWindow(double minimum_dB, double maximum_dB) const
 {
     if (!m_protocol)

@@ -20,6 +20,7 @@ public:
     uchar output() const { return m_output; }
 
     void rangeWindow(double minimum_m, double maximum_m) const;          // 08, then 09
+    void rangeWindowExtended(double minimum_m, double maximum_m) const;  // 19, then 1A: x 100 (8830 after 1.008)
     void signalWindow(double minimum_dB, double maximum_dB) const;       // 0A, then 0B
     void velocityWindow(double minimum_mps, double maximum_mps) const;   // 0C, then 0D
     void direction(uint16_t direction) const;                            // 0E: 1, 2 or 3

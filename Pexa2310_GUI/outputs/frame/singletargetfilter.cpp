@@ -139,6 +139,7 @@ void SingleTargetFilter::updateTargetAlgorithm()
     if (m_filter > 4 && signal > 2) {
         m_widgets.box->setChecked(false);
         setSmoothingEnabled(false);
+        emit filterStateChanged(false);
         m_widgets.combo->setCurrentText(highestAmplitudeText);
         m_notUpdating = true;
         return;
@@ -147,6 +148,7 @@ void SingleTargetFilter::updateTargetAlgorithm()
     const bool checks = signal == 1 || signal == 2 || (signal < 0 && m_spec.unknownSignalChecks);
     m_widgets.box->setChecked(checks);
     setSmoothingEnabled(checks);
+    emit filterStateChanged(checks);
     const QString text = reverseText(signal, filter);
     if (!text.isNull())
         m_widgets.combo->setCurrentText(text);
@@ -200,6 +202,7 @@ void SingleTargetFilter::checkBoxToggled(bool checked)
         m_widgets.combo->setEnabled(true);
         if (m_spec.checkEnablesSmoothing)
             setSmoothingEnabled(true);
+        emit filterStateChanged(true);
         const int code = codeOfText(m_widgets.combo->currentText());
         if (code) {
             applyTargetAlgorithm(code);
@@ -210,6 +213,7 @@ void SingleTargetFilter::checkBoxToggled(bool checked)
     } else {
         m_widgets.combo->setEnabled(false);
         setSmoothingEnabled(false);
+        emit filterStateChanged(false);
         applyTargetAlgorithm(SingleTargetOff);
     }
 }

@@ -126,6 +126,9 @@ public:
 
 signals:
     void targetListOutputActive();
+    // The check box's state as the reverse map or the form's toggle left it
+    // (views that pair the filter with another window pass it on).
+    void filterStateChanged(bool checked);
 
 private:
     bool offers(int code) const;

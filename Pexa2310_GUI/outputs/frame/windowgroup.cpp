@@ -71,16 +71,17 @@ bool WindowGroup::isOpen() const
     return minimum() != maximum();
 }
 
-void WindowGroup::repair()
+bool WindowGroup::repair()
 {
     if (minimum() < maximum())
-        return;
+        return false;
     if (maximum() > m_spec.step) {
         m_minimum->setValue(maximum() - m_spec.step);
     } else {
         m_minimum->setValue(0.0);
         m_maximum->setValue(m_spec.step);
     }
+    return true;
 }
 
 void WindowGroup::setWindow(double minimum, double maximum)

@@ -55,7 +55,8 @@ public:
     // A minimum not below the maximum: with the maximum above the step the
     // minimum becomes maximum - step, otherwise the minimum 0 and the
     // maximum the step. Each value set runs the spin boxes' handlers.
-    void repair();
+    // True when it changed the window.
+    bool repair();
     // Sets both values through the spin boxes (handlers run); the maximum
     // first when the new minimum is not below the shown maximum, so that a
     // window above the shown one arrives whole instead of being repaired on

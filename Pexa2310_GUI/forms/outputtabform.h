@@ -1,0 +1,384 @@
+// What the output-tab forms of the 8630 and 8680 models share, written by hand
+// in the shape uic produces: the histogram check-box row, the two plots with
+// the range read-out, the line, and the filter row with "Targets", "Target
+// Filter Type" and the signal window inside "Target Filter Options". A model's
+// form derives from this, builds its own window box between beginFilterRow and
+// finishFilterRow and places lcdRange and the plot grid's spacers itself.
+// Widgets are created in the order called, which is the order the
+// parameter-file writer meets them: never raise() or lower() them.
+#ifndef OUTPUTTABFORM_H
+#define OUTPUTTABFORM_H
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QVariant>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLCDNumber>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+#include <qcustomplot.h>
+
+#include "bouncingdoublespinbox.h"
+#include "bouncingspinbox.h"
+#include "qledindicator.h"
+
+#include <initializer_list>
+
+QT_BEGIN_NAMESPACE
+
+class Ui_OutputTabForm
+{
+public:
+    QVBoxLayout *verticalLayout;
+    QHBoxLayout *horizontalLayout_6;
+    QSpacerItem *horizontalSpacer_6;
+    QCheckBox *checkBoxShowHistogram;
+    QGridLayout *gridLayout_2;
+    QCustomPlot *widgetHistogramRange;
+    QCustomPlot *plot;
+    QLCDNumber *lcdRange;
+    QFrame *line;
+    QGridLayout *gridLayoutTargetFilter;
+    QSpacerItem *horizontalSpacer;
+    QSpacerItem *horizontalSpacer_2;
+    QSpacerItem *horizontalSpacer_3;
+    QSpacerItem *horizontalSpacer_4;
+    QGroupBox *groupBoxTargetFilterOptions;
+    QGridLayout *gridLayout_28;
+    QGroupBox *groupBox_signal;
+    QGridLayout *gridLayout_33;
+    QLabel *label_55;
+    QSlider *sliderQualityMin;
+    bouncingDoubleSpinBox *doubleSpinBoxQualityMin;
+    QLabel *label_56;
+    QSlider *sliderQualityMax;
+    bouncingDoubleSpinBox *doubleSpinBoxQualityMax;
+    QGroupBox *groupBoxOutputOptions;
+    QGridLayout *gridLayout_34;
+    QGridLayout *gridLayout_4;
+    QGridLayout *gridLayout;
+    QCheckBox *checkBoxSingleTargetFilter;
+    QComboBox *comboBoxSingleTargetFilter;
+    QSpacerItem *horizontalSpacer_5;
+    QFrame *line_2;
+    QGridLayout *gridLayout_5;
+    QSpacerItem *horizontalSpacer_7;
+    QSpacerItem *horizontalSpacer_8;
+    QLabel *label_3;
+    QLabel *label;
+    bouncingSpinBox *spinBoxAlphaFilter;
+    QLabel *label_2;
+    QSlider *sliderAlphaFilter;
+    QGroupBox *groupBox_23;
+    QGridLayout *gridLayout_73;
+    QLCDNumber *LCDNumberOfTargets;
+    QLedIndicator *LedOutput;
+
+    // What the row of a window's spin box takes beyond its values.
+    struct SpinSpec {
+        int minimumWidth = 55;
+        bool keyboardTracking = true;
+        bool acceptDrops = true;
+    };
+
+protected:
+    // Rows 1 to 3 of the host's layout: the check-box row, the plot grid
+    // with both plots placed (lcdRange is created, the form places it), the line.
+    void setupPlotRows(QWidget *host, const char *name, int width, int height)
+    {
+        if (host->objectName().isEmpty())
+            host->setObjectName(QString::fromUtf8(name));
+        host->resize(width, height);
+
+        verticalLayout = new QVBoxLayout(host);
+        verticalLayout->setObjectName(QString::fromUtf8("verticalLayout"));
+        horizontalLayout_6 = new QHBoxLayout();
+        horizontalLayout_6->setObjectName(QString::fromUtf8("horizontalLayout_6"));
+        horizontalSpacer_6 = horizontalSpacer40();
+        horizontalLayout_6->addItem(horizontalSpacer_6);
+        checkBoxShowHistogram = new QCheckBox(host);
+        checkBoxShowHistogram->setObjectName(QString::fromUtf8("checkBoxShowHistogram"));
+        checkBoxShowHistogram->setFont(pointSize(12));
+        checkBoxShowHistogram->setChecked(true);
+        horizontalLayout_6->addWidget(checkBoxShowHistogram);
+        verticalLayout->addLayout(horizontalLayout_6);
+
+        gridLayout_2 = new QGridLayout();
+        gridLayout_2->setObjectName(QString::fromUtf8("gridLayout_2"));
+        widgetHistogramRange = new QCustomPlot(host);
+        widgetHistogramRange->setObjectName(QString::fromUtf8("widgetHistogramRange"));
+        widgetHistogramRange->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
+        gridLayout_2->addWidget(widgetHistogramRange, 0, 1, 7, 1);
+        plot = new QCustomPlot(host);
+        plot->setObjectName(QString::fromUtf8("plot"));
+        plot->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
+        gridLayout_2->addWidget(plot, 0, 0, 7, 1);
+        lcdRange = new QLCDNumber(host);
+        lcdRange->setObjectName(QString::fromUtf8("lcdRange"));
+        lcdRange->setFont(pointSize(10));
+        lcdRange->setLineWidth(2);
+        lcdRange->setMinimumSize(QSize(80, 50));
+        verticalLayout->addLayout(gridLayout_2);
+
+        line = new QFrame(host);
+        line->setObjectName(QString::fromUtf8("line"));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        verticalLayout->addWidget(line);
+    }
+
+    // Row 4 up to the model's window box: the filter row's spacers, "Target
+    // Filter Options" with the signal window in column signalColumn of its grid.
+    void beginFilterRow(QWidget *host, int signalColumn)
+    {
+        gridLayoutTargetFilter = new QGridLayout();
+        gridLayoutTargetFilter->setObjectName(QString::fromUtf8("gridLayoutTargetFilter"));
+        horizontalSpacer = horizontalSpacer40();
+        gridLayoutTargetFilter->addItem(horizontalSpacer, 0, 2, 1, 1);
+        horizontalSpacer_2 = horizontalSpacer40();
+        gridLayoutTargetFilter->addItem(horizontalSpacer_2, 0, 4, 1, 1);
+        horizontalSpacer_3 = horizontalSpacer40();
+        gridLayoutTargetFilter->addItem(horizontalSpacer_3, 0, 6, 2, 1);
+        horizontalSpacer_4 = horizontalSpacer40();
+        gridLayoutTargetFilter->addItem(horizontalSpacer_4, 0, 8, 1, 1);
+
+        groupBoxTargetFilterOptions = newGroupBox(host, "groupBoxTargetFilterOptions", 0);
+        gridLayout_28 = new QGridLayout(groupBoxTargetFilterOptions);
+        gridLayout_28->setObjectName(QString::fromUtf8("gridLayout_28"));
+
+        groupBox_signal = newGroupBox(groupBoxTargetFilterOptions, "groupBox_signal", 11);
+        gridLayout_33 = new QGridLayout(groupBox_signal);
+        gridLayout_33->setObjectName(QString::fromUtf8("gridLayout_33"));
+        label_55 = windowLabel(groupBox_signal, gridLayout_33, 0, "label_55");
+        sliderQualityMin = windowSlider(groupBox_signal, gridLayout_33, 0, "sliderQualityMin", 255, 0);
+        sliderQualityMax = windowSlider(groupBox_signal, gridLayout_33, 1, "sliderQualityMax", 250, 250);
+        label_56 = windowLabel(groupBox_signal, gridLayout_33, 1, "label_56");
+        doubleSpinBoxQualityMin = windowSpin(groupBox_signal, gridLayout_33, 0, "doubleSpinBoxQualityMin", 255, 0, {});
+        doubleSpinBoxQualityMax =
+            windowSpin(groupBox_signal, gridLayout_33, 1, "doubleSpinBoxQualityMax", 250, 250, {});
+        gridLayout_28->addWidget(groupBox_signal, 0, signalColumn, 1, 1);
+    }
+
+    // After the model's window box: "Target Filter Options" placed, then
+    // "Target Filter Type" and "Targets".
+    void finishFilterRow(QWidget *host)
+    {
+        gridLayoutTargetFilter->addWidget(groupBoxTargetFilterOptions, 0, 7, 1, 1);
+
+        groupBoxOutputOptions = newGroupBox(host, "groupBoxOutputOptions", 0);
+        groupBoxOutputOptions->setCheckable(false);
+        gridLayout_34 = new QGridLayout(groupBoxOutputOptions);
+        gridLayout_34->setObjectName(QString::fromUtf8("gridLayout_34"));
+        gridLayout_4 = new QGridLayout();
+        gridLayout_4->setObjectName(QString::fromUtf8("gridLayout_4"));
+        gridLayout = new QGridLayout();
+        gridLayout->setObjectName(QString::fromUtf8("gridLayout"));
+        gridLayout_5 = new QGridLayout();
+        gridLayout_5->setObjectName(QString::fromUtf8("gridLayout_5"));
+
+        horizontalSpacer_7 = horizontalSpacer40();
+        gridLayout_5->addItem(horizontalSpacer_7, 3, 0, 1, 3);
+        horizontalSpacer_8 = horizontalSpacer40();
+        gridLayout_5->addItem(horizontalSpacer_8, 4, 0, 1, 3);
+        label_3 = new QLabel(groupBoxOutputOptions);
+        label_3->setObjectName(QString::fromUtf8("label_3"));
+        label_3->setFont(pointSize(7));
+        label_3->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignTop);
+        gridLayout_5->addWidget(label_3, 7, 1, 1, 1);
+        label = new QLabel(groupBoxOutputOptions);
+        label->setObjectName(QString::fromUtf8("label"));
+        label->setFont(pointSize(8));
+        gridLayout_5->addWidget(label, 5, 0, 1, 3);
+        spinBoxAlphaFilter = new bouncingSpinBox(groupBoxOutputOptions);
+        spinBoxAlphaFilter->setObjectName(QString::fromUtf8("spinBoxAlphaFilter"));
+        spinBoxAlphaFilter->setFont(pointSize(8));
+        spinBoxAlphaFilter->setKeyboardTracking(false);
+        spinBoxAlphaFilter->setMinimum(0);
+        spinBoxAlphaFilter->setMaximum(99);
+        spinBoxAlphaFilter->setValue(0);
+        gridLayout_5->addWidget(spinBoxAlphaFilter, 6, 2, 1, 1);
+        label_2 = new QLabel(groupBoxOutputOptions);
+        label_2->setObjectName(QString::fromUtf8("label_2"));
+        label_2->setFont(pointSize(7));
+        label_2->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
+        gridLayout_5->addWidget(label_2, 7, 0, 1, 1);
+        sliderAlphaFilter = new QSlider(groupBoxOutputOptions);
+        sliderAlphaFilter->setObjectName(QString::fromUtf8("sliderAlphaFilter"));
+        sliderAlphaFilter->setFixedWidth(50);
+        sliderAlphaFilter->setOrientation(Qt::Horizontal);
+        gridLayout_5->addWidget(sliderAlphaFilter, 6, 0, 1, 2);
+
+        checkBoxSingleTargetFilter = new QCheckBox(groupBoxOutputOptions);
+        checkBoxSingleTargetFilter->setObjectName(QString::fromUtf8("checkBoxSingleTargetFilter"));
+        checkBoxSingleTargetFilter->setFont(pointSize(8));
+        checkBoxSingleTargetFilter->setChecked(false);
+        gridLayout->addWidget(checkBoxSingleTargetFilter, 0, 0, 1, 1);
+        comboBoxSingleTargetFilter = new QComboBox(groupBoxOutputOptions);
+        comboBoxSingleTargetFilter->setObjectName(QString::fromUtf8("comboBoxSingleTargetFilter"));
+        comboBoxSingleTargetFilter->setFont(pointSize(8));
+        gridLayout->addWidget(comboBoxSingleTargetFilter, 1, 0, 1, 1);
+        horizontalSpacer_5 = horizontalSpacer40();
+        gridLayout->addItem(horizontalSpacer_5, 2, 0, 1, 1);
+
+        line_2 = new QFrame(groupBoxOutputOptions);
+        line_2->setObjectName(QString::fromUtf8("line_2"));
+        line_2->setFrameShape(QFrame::VLine);
+        line_2->setFrameShadow(QFrame::Sunken);
+        gridLayout_4->addLayout(gridLayout, 4, 0, 1, 1);
+        gridLayout_4->addWidget(line_2, 4, 1, 1, 1);
+        gridLayout_4->addLayout(gridLayout_5, 4, 2, 1, 1);
+        gridLayout_34->addLayout(gridLayout_4, 0, 1, 1, 1);
+        gridLayoutTargetFilter->addWidget(groupBoxOutputOptions, 0, 5, 1, 1);
+
+        groupBox_23 = newGroupBox(host, "groupBox_23", 13);
+        gridLayout_73 = new QGridLayout(groupBox_23);
+        gridLayout_73->setObjectName(QString::fromUtf8("gridLayout_73"));
+        LCDNumberOfTargets = new QLCDNumber(groupBox_23);
+        LCDNumberOfTargets->setObjectName(QString::fromUtf8("LCDNumberOfTargets"));
+        LCDNumberOfTargets->setMaximumSize(QSize(50, 50));
+        LCDNumberOfTargets->setFont(pointSize(8));
+        LCDNumberOfTargets->setLayoutDirection(Qt::LeftToRight);
+        LCDNumberOfTargets->setAutoFillBackground(false);
+        LCDNumberOfTargets->setFrameShape(QFrame::Box);
+        LCDNumberOfTargets->setLineWidth(2);
+        LCDNumberOfTargets->setMidLineWidth(0);
+        LCDNumberOfTargets->setSmallDecimalPoint(false);
+        LCDNumberOfTargets->setDigitCount(3);
+        LCDNumberOfTargets->setSegmentStyle(QLCDNumber::Filled);
+        gridLayout_73->addWidget(LCDNumberOfTargets, 1, 0, 1, 1);
+        LedOutput = new QLedIndicator(groupBox_23);
+        LedOutput->setObjectName(QString::fromUtf8("LedOutput"));
+        gridLayout_73->addWidget(LedOutput, 0, 0, 1, 1);
+        gridLayoutTargetFilter->addWidget(groupBox_23, 0, 3, 1, 1);
+        verticalLayout->addLayout(gridLayoutTargetFilter);
+    }
+
+    // The texts of the shared part; context is the model's class name.
+    void retranslateShared(QWidget *host, const char *context, std::initializer_list<const char *> comboItems)
+    {
+        const auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+        host->setWindowTitle(tr("Form"));
+        checkBoxShowHistogram->setText(tr("Show Histogram"));
+        plot->setStatusTip(QString());
+        widgetHistogramRange->setStatusTip(tr("Plot with the range values over time"));
+        lcdRange->setStatusTip(tr("Target distance after single target filter"));
+        groupBoxTargetFilterOptions->setTitle(tr("Target Filter Options"));
+        groupBox_signal->setTitle(tr("Signal [dB]"));
+        const QString qualityTip =
+            tr("Select the \u201cmin\u201d and \u201cmax\u201d quality limits for target filter");
+        for (QWidget *w : {static_cast<QWidget *>(label_55), static_cast<QWidget *>(sliderQualityMin),
+                           static_cast<QWidget *>(doubleSpinBoxQualityMin), static_cast<QWidget *>(label_56),
+                           static_cast<QWidget *>(sliderQualityMax), static_cast<QWidget *>(doubleSpinBoxQualityMax)})
+            w->setStatusTip(qualityTip);
+        label_55->setText(tr("min"));
+        label_56->setText(tr("max"));
+        groupBoxOutputOptions->setTitle(tr("Target Filter Type"));
+        checkBoxSingleTargetFilter->setStatusTip(tr("The single target filter looks for one target out of the "
+                                                    "targetlist depending on the parameters below"));
+        checkBoxSingleTargetFilter->setText(tr("SingleTargetFilter"));
+        comboBoxSingleTargetFilter->clear();
+        QStringList items;
+        for (const char *item : comboItems)
+            items << tr(item);
+        comboBoxSingleTargetFilter->insertItems(0, items);
+        const QString smoothing = tr("Smoothing filter   -off shows the real range   -on shows the smoothed range "
+                                     "over the last values");
+        label->setText(tr("Smoothing Filter"));
+        sliderAlphaFilter->setStatusTip(smoothing);
+        spinBoxAlphaFilter->setStatusTip(smoothing);
+        spinBoxAlphaFilter->setSuffix(tr("%"));
+        spinBoxAlphaFilter->setPrefix(QString());
+        label_2->setText(tr("off"));
+        label_3->setText(tr("strong"));
+        groupBox_23->setTitle(tr("Targets"));
+        LCDNumberOfTargets->setStatusTip(tr("Displays the number of targets"));
+    }
+
+    // --- builders the model's window box uses too ----------------------------
+
+    static QFont pointSize(int size)
+    {
+        QFont font;
+        font.setPointSize(size);
+        return font;
+    }
+
+    static QSpacerItem *horizontalSpacer40()
+    {
+        return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    }
+
+    static QSpacerItem *verticalSpacer40()
+    {
+        return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    }
+
+    // A group box with centred title; fontSize 0 keeps the inherited font.
+    static QGroupBox *newGroupBox(QWidget *parent, const char *name, int fontSize)
+    {
+        auto *box = new QGroupBox(parent);
+        box->setObjectName(QString::fromUtf8(name));
+        if (fontSize > 0)
+            box->setFont(pointSize(fontSize));
+        box->setAlignment(Qt::AlignCenter);
+        box->setFlat(false);
+        return box;
+    }
+
+    // The three cells of a window row (label, slider, spin box: columns 0, 1, 2),
+    // each made by its own call so that a form can choose their creation order.
+    static QLabel *windowLabel(QWidget *box, QGridLayout *grid, int row, const char *name)
+    {
+        auto *label = new QLabel(box);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setFont(pointSize(10));
+        label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        grid->addWidget(label, row, 0, 1, 1);
+        return label;
+    }
+
+    static QSlider *windowSlider(QWidget *box, QGridLayout *grid, int row, const char *name, int maximum, int value)
+    {
+        auto *slider = new QSlider(box);
+        slider->setObjectName(QString::fromUtf8(name));
+        slider->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed));
+        slider->setMinimum(0);
+        slider->setMaximum(maximum);
+        slider->setValue(value);
+        slider->setSliderPosition(value);
+        slider->setOrientation(Qt::Horizontal);
+        grid->addWidget(slider, row, 1, 1, 1);
+        return slider;
+    }
+
+    static bouncingDoubleSpinBox *windowSpin(QWidget *box, QGridLayout *grid, int row, const char *name,
+                                             double maximum, double value, const SpinSpec &spec)
+    {
+        auto *spin = new bouncingDoubleSpinBox(box);
+        spin->setObjectName(QString::fromUtf8(name));
+        spin->setMinimumWidth(spec.minimumWidth);
+        spin->setFont(pointSize(9));
+        spin->setAcceptDrops(spec.acceptDrops);
+        spin->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        spin->setKeyboardTracking(spec.keyboardTracking);
+        spin->setDecimals(1);
+        spin->setMinimum(0.0);
+        spin->setMaximum(maximum);
+        spin->setSingleStep(0.1);
+        spin->setValue(value);
+        grid->addWidget(spin, row, 2, 1, 1);
+        return spin;
+    }
+};
+
+QT_END_NAMESPACE
+
+#endif // OUTPUTTABFORM_H
