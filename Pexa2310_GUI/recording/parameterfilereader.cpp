@@ -83,12 +83,22 @@ Pass readSection(const QString &fileName, const QStringList &names, Qt::CaseSens
                 break;
             const int begin = text->size();
             for (const QXmlStreamAttribute &a : xml.attributes()) {
+                // XML allows no U+0000, but the stream reader lets it through
+                // in names and values; it would break the separators below.
+                if (a.qualifiedName().contains(QChar(0)) || a.value().contains(QChar(0))) {
+                    pass.error = ParameterFileRead::Malformed;
+                    pass.errorText = QStringLiteral("an attribute holds the character U+0000");
+                    break;
+                }
                 text->append(a.qualifiedName());
                 text->append(QChar(0));
                 text->append(a.value());
                 text->append(QChar(0));
             }
-            found->append({name, begin, text->size()});
+            if (pass.error == ParameterFileRead::NoError)
+                found->append({name, begin, text->size()});
+            else
+                text->truncate(begin);
             break;
         }
         case QXmlStreamReader::EndElement:

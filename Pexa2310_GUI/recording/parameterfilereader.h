@@ -26,7 +26,7 @@ public:
 
 private:
     friend struct ParameterAttributesAccess;
-    QString m_text;   // "name\0value\0" for each attribute (XML text holds no U+0000)
+    QString m_text;   // "name\0value\0" for each attribute (a U+0000 in one is an error)
     int m_begin = 0;
     int m_end = 0;
 };
@@ -39,7 +39,8 @@ struct ParameterElement {
 // The children of the root "Config" whose tag is one of names, with their
 // attributes, in file order. False (the reason logged) when the file is no
 // regular file, cannot be opened or parsed, carries a document type, holds a
-// token longer than 64 KB, or its root is not exactly "Config"; a file
+// token longer than 64 KB or the character U+0000 in an attribute of a
+// section asked for, or its root is not exactly "Config"; a file
 // without such elements is read successfully and gives none.
 bool readParameterElements(const QString &fileName, const QStringList &names, QList<ParameterElement> *elements);
 

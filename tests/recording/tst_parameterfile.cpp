@@ -301,6 +301,11 @@ void TestParameterFile::readerTakesTheSectionsElements_data()
     QTest::newRow("cut off") << head + "<Config><S a=\"1\"/>" << false << QStringList();
     QTest::newRow("document type")
         << head + "<!DOCTYPE Config [<!ENTITY e \"x\">]><Config><S a=\"&e;\"/></Config>" << false << QStringList();
+    // Not XML, yet let through by the stream reader: once a hang in the lookup.
+    QTest::newRow("U+0000 in an attribute name")
+        << head + QByteArray("<Config><S b\0c=\"2\" a=\"1\"/></Config>", 35) << false << QStringList();
+    QTest::newRow("U+0000 in an attribute value")
+        << head + QByteArray("<Config><S a=\"1\0\"/></Config>", 28) << false << QStringList();
     QTest::newRow("empty file") << QByteArray(" ") << false << QStringList();
     QTest::newRow("missing file") << QByteArray() << false << QStringList();
 }

@@ -153,6 +153,10 @@ void TestParameterSection::fullReadKeepsWhatStandsBeforeAnError_data()
     QTest::newRow("mismatched end tag")
         << head + root + "<S a=\"1\"/>\n<S a=\"2\"></T>\n</Config>\n" << ParameterFileRead::Malformed
         << QStringList{"1", "2"} << "2026-12-31" << qint64(4);
+    // Let through by the stream reader, it once made the lookup loop forever.
+    QTest::newRow("U+0000 in an attribute name on line 4")
+        << head + root + QByteArray("<S a=\"1\"/>\n<S b\0c=\"2\" a=\"2\"/>\n<S a=\"3\"/>\n</Config>\n", 51)
+        << ParameterFileRead::Malformed << QStringList{"1"} << "2026-12-31" << qint64(4);
     QTest::newRow("cut off") << head + root + "<S a=\"1\"/>\n<S a=\"2\"/>\n" << ParameterFileRead::CutOff
                              << QStringList{"1", "2"} << "2026-12-31" << qint64(0);
     QTest::newRow("document type refused whole")

@@ -112,6 +112,8 @@ public:
     {
         link->updateParameters([code](Pexa2310_parameter_t &p) { p.productCode = code; });
     }
+    // What an identified product sets on the link (type, time-outs, modulation).
+    static void applyLinkProfile(Pexa2310_RS232_Read *link, quint16 code) { link->applyLinkProfile(code); }
     static qint32 commandTimeout(const Pexa2310_RS232_Read *link) { return link->m_commandTimeout.load(); }
     static qint32 interCommandDelay(const Pexa2310_RS232_Read *link) { return link->m_interCommandDelay.load(); }
     static qint32 modulation(const Pexa2310_RS232_Read *link) { return link->m_modulation.load(); }

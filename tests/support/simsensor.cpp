@@ -244,27 +244,43 @@ void SimSensor::handleInput(simframe::RequestDecoder &decoder)
     const int baud = m_pty->slaveBaudRate();
     const qint64 msecs = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - m_started).count();
-    const QList<simframe::Frame> frames = decoder.feed(input);
-    for (const simframe::Frame &frame : frames) {
-        SimRequestRecord record;
-        record.msecs = msecs;
-        record.baudRate = baud;
-        record.frame = frame;
-        record.frame.status = simframe::checkRequestAddress(frame, address());
-        QList<QByteArray> replies;
-        if (record.frame.status == simframe::Status::Ok) {
-            if (Handler handler = findHandler(frame.fc, frame.subCode()))
-                replies = handler(record.frame);
-        }
-        record.answered = !replies.isEmpty();
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_log.append(record);
-            m_changed.notify_all();
-        }
-        for (const QByteArray &reply : replies)
+    for (const simframe::Frame &frame : decoder.feed(input)) {
+        for (const QByteArray &reply : answerFrame(frame, msecs, baud))
             writeShaped(reply);
     }
+}
+
+QList<QByteArray> SimSensor::answer(const QByteArray &requests)
+{
+    simframe::RequestDecoder decoder;
+    const qint64 msecs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - m_started).count();
+    const int baud = baudRate();
+    QList<QByteArray> replies;
+    for (const simframe::Frame &frame : decoder.feed(requests))
+        replies += answerFrame(frame, msecs, baud);
+    return replies;
+}
+
+QList<QByteArray> SimSensor::answerFrame(const simframe::Frame &frame, qint64 msecs, int baudRate)
+{
+    SimRequestRecord record;
+    record.msecs = msecs;
+    record.baudRate = baudRate;
+    record.frame = frame;
+    record.frame.status = simframe::checkRequestAddress(frame, address());
+    QList<QByteArray> replies;
+    if (record.frame.status == simframe::Status::Ok) {
+        if (Handler handler = findHandler(frame.fc, frame.subCode()))
+            replies = handler(record.frame);
+    }
+    record.answered = !replies.isEmpty();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log.append(record);
+        m_changed.notify_all();
+    }
+    return replies;
 }
 
 SimSensor::Handler SimSensor::findHandler(quint8 fc, int subCode) const

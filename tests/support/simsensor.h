@@ -81,6 +81,10 @@ public:
     // Writes bytes unasked (shaped like a reply) from the sensor's thread.
     void send(const QByteArray &bytes);
 
+    // Answers requests without the line, as the sensor's thread would (the
+    // requests are logged as usual): the replies, whole, in order.
+    QList<QByteArray> answer(const QByteArray &requests);
+
     QList<SimRequestRecord> requests() const;
     // The log so far, which is then empty (a long run keeps no history).
     QList<SimRequestRecord> takeRequests();
@@ -96,6 +100,7 @@ private:
     void run();
     void closeLine();   // m_mutex held
     void handleInput(simframe::RequestDecoder &decoder);
+    QList<QByteArray> answerFrame(const simframe::Frame &frame, qint64 msecs, int baudRate);
     void writeShaped(const QByteArray &bytes);
     bool writePaced(const QByteArray &bytes, int baudRate);
     bool stopRequested() const;
