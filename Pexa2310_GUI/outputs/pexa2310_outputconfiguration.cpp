@@ -71,11 +71,7 @@ Pexa2310_outputConfiguration::Pexa2310_outputConfiguration(Pexa2310_RS232_Read *
     m_rangeHistory->setValueRange(ui->sliderRangeMin->minimum(), ui->sliderRangeMax->maximum());
 
     on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
-    if (!ui->checkBoxSingleTargetFilter->isChecked()) {
-        for (QWidget *w : {static_cast<QWidget *>(ui->spinBoxAlphaFilter), static_cast<QWidget *>(ui->sliderAlphaFilter),
-                           static_cast<QWidget *>(ui->comboBoxSingleTargetFilter)})
-            w->setEnabled(false);
-    }
+    singleTarget()->disableWhileUnchecked();
     m_clippingText = vk::addClippingText(ui->plot, font());
     slotReceiveEngineeringMode(false);
 
@@ -314,7 +310,7 @@ void Pexa2310_outputConfiguration::applyOutputParameters(const Pexa2310_paramete
         m_range->setWindow(o.minRange * units.factorRange, o.maxRange * units.factorRange);
         m_quality->setWindow(o.minSignalQuality, o.maxSignalQuality);
         m_velocity->setWindow(o.minVelocity * units.factorVelocity, o.maxVelocity * units.factorVelocity);
-        showDirection(o.directionFlags);
+        showDirection(ui->checkBoxVelocityReceding, ui->checkBoxVelocityApproaching, o.directionFlags);
         singleTarget()->report(int(o.enabled), int(o.signal), int(o.filter));
         const int smoothing = 100 - int(o.filterWeight);
         ui->spinBoxAlphaFilter->setValue(smoothing);
@@ -548,27 +544,6 @@ void Pexa2310_outputConfiguration::on_checkBoxVelocityReceding_toggled(bool)
 void Pexa2310_outputConfiguration::on_checkBoxVelocityApproaching_toggled(bool)
 {
     directionToggled(ui->checkBoxVelocityReceding);
-}
-
-void Pexa2310_outputConfiguration::showDirection(uint32_t direction)
-{
-    switch (direction) {
-    case 1:
-        ui->checkBoxVelocityApproaching->setChecked(true);
-        ui->checkBoxVelocityReceding->setChecked(false);
-        break;
-    case 2:
-        ui->checkBoxVelocityReceding->setChecked(true);
-        ui->checkBoxVelocityApproaching->setChecked(false);
-        break;
-    case 3:
-        ui->checkBoxVelocityReceding->setChecked(true);
-        ui->checkBoxVelocityApproaching->setChecked(true);
-        break;
-    default:
-        qCDebug(lcOutputs) << "No Output Set:" << outputNumber();
-        break;
-    }
 }
 
 // --- Single-target filter and histogram box ------------------------------------------

@@ -96,8 +96,6 @@ private:
     // off; the direction goes to the processing object and the sensor at once.
     void directionToggled(QAbstractButton *other);
     void updateVelocityDirection();
-    // The direction reported by the sensor onto the boxes.
-    void showDirection(uint32_t direction);
     void updateFilterWindow();
     void resetVelocityAxis();
     void resetRangeAxis();

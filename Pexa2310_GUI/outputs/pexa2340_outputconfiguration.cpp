@@ -66,11 +66,7 @@ Pexa2340_outputConfiguration::Pexa2340_outputConfiguration(Pexa2310_RS232_Read *
     setUpPlots();
 
     on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
-    if (!ui->checkBoxSingleTargetFilter->isChecked()) {
-        for (QWidget *w : {static_cast<QWidget *>(ui->spinBoxAlphaFilter), static_cast<QWidget *>(ui->sliderAlphaFilter),
-                           static_cast<QWidget *>(ui->comboBoxSingleTargetFilter)})
-            w->setEnabled(false);
-    }
+    singleTarget()->disableWhileUnchecked();
     m_clippingText = vk::addClippingText(ui->plot, font());
 
     slotOpenAllFilters();

@@ -55,11 +55,7 @@ Pexa8680_outputConfiguration::Pexa8680_outputConfiguration(Pexa2310_RS232_Read *
     setUpPlots();
 
     on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
-    if (!ui->checkBoxSingleTargetFilter->isChecked()) {
-        for (QWidget *w : {static_cast<QWidget *>(ui->spinBoxAlphaFilter), static_cast<QWidget *>(ui->sliderAlphaFilter),
-                           static_cast<QWidget *>(ui->comboBoxSingleTargetFilter)})
-            w->setEnabled(false);
-    }
+    singleTarget()->disableWhileUnchecked();
     m_clippingText = vk::addClippingText(ui->plot, font());
     slotOpenAllFilters();
 }
@@ -284,7 +280,7 @@ void Pexa8680_outputConfiguration::applyOutputParameters(const Pexa2310_paramete
         const int smoothing = 100 - int(o.filterWeight);
         ui->spinBoxAlphaFilter->setValue(smoothing);
         ui->sliderAlphaFilter->setValue(smoothing);
-        showDirection(o.directionFlags);
+        showDirection(ui->checkBoxVelocityReceding_2, ui->checkBoxVelocityApproaching_2, o.directionFlags);
     }
     updateFilterWindow();
 }
@@ -440,27 +436,6 @@ void Pexa8680_outputConfiguration::on_checkBoxVelocityReceding_2_toggled(bool)
 void Pexa8680_outputConfiguration::on_checkBoxVelocityApproaching_2_toggled(bool)
 {
     directionToggled(ui->checkBoxVelocityReceding_2);
-}
-
-void Pexa8680_outputConfiguration::showDirection(uint32_t direction)
-{
-    switch (direction) {
-    case 1:
-        ui->checkBoxVelocityApproaching_2->setChecked(true);
-        ui->checkBoxVelocityReceding_2->setChecked(false);
-        break;
-    case 2:
-        ui->checkBoxVelocityReceding_2->setChecked(true);
-        ui->checkBoxVelocityApproaching_2->setChecked(false);
-        break;
-    case 3:
-        ui->checkBoxVelocityReceding_2->setChecked(true);
-        ui->checkBoxVelocityApproaching_2->setChecked(true);
-        break;
-    default:
-        qCDebug(lcOutputs) << "No Output Set:" << outputNumber();
-        break;
-    }
 }
 
 // --- Single-target filter and histogram box ------------------------------------------

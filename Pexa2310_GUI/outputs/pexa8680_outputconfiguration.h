@@ -95,7 +95,6 @@ private:
     void updateVelocityDirection();
     // Both direction handlers: the other box checked again when neither is.
     void directionToggled(QAbstractButton *other);
-    void showDirection(uint32_t direction);
     void setHistoryColours(const QColor &first, const QColor &second);
     void resetVelocityAxis();
     void resetSignalAxis();

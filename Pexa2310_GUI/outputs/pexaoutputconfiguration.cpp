@@ -3,6 +3,7 @@
 // pexaoutputconfiguration_section.cpp.
 #include "pexaoutputconfiguration.h"
 
+#include "outputslogging.h"
 #include "pexa2310_recording.h"
 #include "singletargetfilter.h"
 #include "viewclock.h"
@@ -32,6 +33,23 @@ void PexaOutputConfiguration::setClock(const viewkit::ViewClock *clock)
 double PexaOutputConfiguration::now() const
 {
     return m_clock->now();
+}
+
+void PexaOutputConfiguration::showDirection(QAbstractButton *receding, QAbstractButton *approaching,
+                                            uint32_t direction)
+{
+    if (direction < 1 || direction > 3) {
+        qCDebug(lcOutputs) << "No Output Set:" << outputNumber();
+        return;
+    }
+    // The box that ends checked goes first, so its handler never sees both off.
+    if (direction == 1) {
+        approaching->setChecked(true);
+        receding->setChecked(false);
+    } else {
+        receding->setChecked(true);
+        approaching->setChecked(direction == 3);
+    }
 }
 
 void PexaOutputConfiguration::setSingleTargetFilter(SingleTargetFilter *filter)

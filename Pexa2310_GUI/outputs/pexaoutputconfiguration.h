@@ -169,6 +169,9 @@ protected:
                              std::function<void(const unitParameter &)> applyUnits = {});
     void setUnitKeys(unitsettings::Keys keys) { m_unitKeys = keys; }
     void setTargetfilterSection(const TargetfilterSpec &spec) { m_section = spec; }
+    // The direction the sensor reports (1 approaching, 2 receding, 3 both)
+    // onto the two boxes; another value changes nothing.
+    void showDirection(QAbstractButton *receding, QAbstractButton *approaching, uint32_t direction);
 
     // --- state every view keeps --------------------------------------------
     bool isSynchronised() const { return m_sensorWrites.isSynchronised(); }

@@ -83,6 +83,14 @@ void SingleTargetFilter::setTargetAlgorithmText(int code)
     m_widgets.combo->setCurrentText(c && c->text ? QLatin1String(c->text) : highestAmplitudeText);
 }
 
+void SingleTargetFilter::disableWhileUnchecked()
+{
+    if (m_widgets.box->isChecked())
+        return;
+    setSmoothingEnabled(false);
+    m_widgets.combo->setEnabled(false);
+}
+
 void SingleTargetFilter::setSmoothingEnabled(bool enabled)
 {
     for (QWidget *w : m_widgets.smoothing)

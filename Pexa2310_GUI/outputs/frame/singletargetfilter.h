@@ -113,6 +113,8 @@ public:
     void comboTextChanged(const QString &text);
 
     void setPlayBackMode(bool playBackMode) { m_playBackMode = playBackMode; }
+    // A form built with the box unchecked: the smoothing and the combo wait for it.
+    void disableWhileUnchecked();
     // The check box's state; setting it runs the form's slot as a click would.
     bool isChecked() const;
     void setChecked(bool checked);
