@@ -335,33 +335,6 @@ std::unique_ptr<processedData_t> fullOutputRecord(float s)
     return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
 }
 
-void outputViewRecord(benchmark::State &state)
-{
-    Pexa2310_outputConfiguration view(nullptr, 1, false);
-    view.resize(1163, 682);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("output view not exposed");
-        return;
-    }
-    long long replots = 0;
-    for (const char *name : {"plot", "widgetHistogramVelocity", "widgetHistogramRange"})
-        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
-                         [&replots] { ++replots; });
-    std::unique_ptr<processedData_t> records[2] = {fullOutputRecord(3.0f), fullOutputRecord(9.0f)};
-    QCoreApplication::processEvents();
-    replots = 0;
-    long long n = 0;
-    for (auto _ : state) {
-        view.clearOutputPlot();
-        view.plotData(records[n++ & 1].get());
-        QCoreApplication::processEvents();   // the queued replots
-    }
-    if (replots != 3 * n)
-        state.SkipWithError("not one replot of each plot per record");
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
-}
-
 // Thirty targets on output 1 from r metres on, every third marked (angle field 2.0).
 std::unique_ptr<processedData_t> markedOutputRecord(float r)
 {
@@ -369,34 +342,6 @@ std::unique_ptr<processedData_t> markedOutputRecord(float r)
     for (int i = 0; i < 30; ++i)
         targets.push_back({0.0f, r + 1.1f * float(i), 20.0f + float(i % 9) * 10.0f, i % 3 == 0 ? 2.0f : 0.0f, 0});
     return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
-}
-
-void outputView8630Record(benchmark::State &state)
-{
-    Pexa8630_outputConfiguration view(nullptr, 1, false);
-    view.resize(1163, 594);
-    view.slotReceiveEngineeringMode(true);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("output view not exposed");
-        return;
-    }
-    long long replots = 0;
-    for (const char *name : {"plot", "widgetHistogramRange"})
-        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
-                         [&replots] { ++replots; });
-    std::unique_ptr<processedData_t> records[2] = {markedOutputRecord(1.0f), markedOutputRecord(2.5f)};
-    QCoreApplication::processEvents();
-    replots = 0;
-    long long n = 0;
-    for (auto _ : state) {
-        view.clearOutputPlot();
-        view.plotData(records[n++ & 1].get());
-        QCoreApplication::processEvents();   // the queued replots
-    }
-    if (replots != 2 * n)
-        state.SkipWithError("not one replot of each plot per record");
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
 // Thirty targets on output 1 around v m/s, both directions, every third with
@@ -409,21 +354,28 @@ std::unique_ptr<processedData_t> velocityOutputRecord(float v)
     return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
 }
 
-void outputView8680Record(benchmark::State &state)
+// One record into an output view as the main window shows it: clearOutputPlot,
+// plotData and the queued replots of the named plots, each once per record
+// (the case fails otherwise); records alternate between first and second.
+template <class View>
+void outputViewDispatch(benchmark::State &state, QSize size, bool engineering,
+                        std::initializer_list<const char *> plots, std::unique_ptr<processedData_t> first,
+                        std::unique_ptr<processedData_t> second)
 {
-    Pexa8680_outputConfiguration view(nullptr, 1, false);
-    view.resize(1163, 682);
-    view.slotReceiveEngineeringMode(true);
+    View view(nullptr, 1, false);
+    view.resize(size);
+    if (engineering)
+        view.slotReceiveEngineeringMode(true);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) {
         state.SkipWithError("output view not exposed");
         return;
     }
     long long replots = 0;
-    for (const char *name : {"plot", "widgetHistogramRange"})
-        QObject::connect(view.findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
+    for (const char *name : plots)
+        QObject::connect(view.template findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
                          [&replots] { ++replots; });
-    std::unique_ptr<processedData_t> records[2] = {velocityOutputRecord(1.0f), velocityOutputRecord(4.0f)};
+    std::unique_ptr<processedData_t> records[2] = {std::move(first), std::move(second)};
     QCoreApplication::processEvents();
     replots = 0;
     long long n = 0;
@@ -432,7 +384,7 @@ void outputView8680Record(benchmark::State &state)
         view.plotData(records[n++ & 1].get());
         QCoreApplication::processEvents();   // the queued replots
     }
-    if (replots != 2 * n)
+    if (replots != static_cast<long long>(plots.size()) * n)
         state.SkipWithError("not one replot of each plot per record");
     state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
@@ -588,9 +540,19 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("detection_2048_eng_no_replot", detectionDispatch, true, false)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("outputview_record", outputViewRecord)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("outputview8630_record", outputView8630Record)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("outputview8680_record", outputView8680Record)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview_record", [](benchmark::State &state) {
+        outputViewDispatch<Pexa2310_outputConfiguration>(state, {1163, 682}, false,
+                                                         {"plot", "widgetHistogramVelocity", "widgetHistogramRange"},
+                                                         fullOutputRecord(3.0f), fullOutputRecord(9.0f));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview8630_record", [](benchmark::State &state) {
+        outputViewDispatch<Pexa8630_outputConfiguration>(state, {1163, 594}, true, {"plot", "widgetHistogramRange"},
+                                                         markedOutputRecord(1.0f), markedOutputRecord(2.5f));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("outputview8680_record", [](benchmark::State &state) {
+        outputViewDispatch<Pexa8680_outputConfiguration>(state, {1163, 682}, true, {"plot", "widgetHistogramRange"},
+                                                         velocityOutputRecord(1.0f), velocityOutputRecord(4.0f));
+    })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("raw_4x1024", rawSignalDispatch, 4)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("raw_2x2048", rawSignalDispatch, 2)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
