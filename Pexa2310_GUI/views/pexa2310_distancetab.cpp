@@ -255,6 +255,8 @@ void Pexa2310_DistanceTab::updateStatistics()
     };
     for (const auto &r : readOuts)
         viewkit::showFixed(r.first, r.second, 3);
+    viewkit::matchDigitCounts({ui->min_lcdNumber, ui->max_lcdNumber, ui->median_lcdNumber, ui->mean_lcdNumber,
+                               ui->actValue_lcdNumber});
 }
 
 void Pexa2310_DistanceTab::prepareHistogramBins()

@@ -632,6 +632,10 @@ private slots:
                                                                      .arg(lcd->digitCount())));
             QCOMPARE(lcd->value(), text.toDouble());
         }
+        // Side by side, the five keep one digit size: the widest number's.
+        const int widest = QString::number(near, 'f', 3).size();
+        for (const auto &s : shown)
+            QCOMPARE(t.find<QLCDNumber>(s.first)->digitCount(), widest);
     }
 
     // Every routine that takes the lock, one after another, some calling

@@ -4,6 +4,8 @@
 #include <QLCDNumber>
 #include <QString>
 
+#include <algorithm>
+
 namespace viewkit {
 
 namespace {
@@ -37,6 +39,15 @@ void showNumber(QLCDNumber *lcd, double value)
     // round into an exponent (99999.7 on six digits shows "1 E05").
     widenFor(lcd, QString::number(value, 'f', 1));
     lcd->display(value);
+}
+
+void matchDigitCounts(std::initializer_list<QLCDNumber *> readOuts)
+{
+    int widest = 0;
+    for (const QLCDNumber *lcd : readOuts)
+        widest = std::max(widest, lcd->digitCount());
+    for (QLCDNumber *lcd : readOuts)
+        lcd->setDigitCount(widest);
 }
 
 } // namespace viewkit

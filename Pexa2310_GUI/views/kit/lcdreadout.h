@@ -6,6 +6,8 @@
 #ifndef LCDREADOUT_H
 #define LCDREADOUT_H
 
+#include <initializer_list>
+
 class QLCDNumber;
 class QString;
 
@@ -21,6 +23,10 @@ void showFixed(QLCDNumber *lcd, double value, int decimals);
 // value as QLCDNumber::display(double) shows it (it drops decimals to fit);
 // widened so that the sign, the whole part and one decimal always fit.
 void showNumber(QLCDNumber *lcd, double value);
+
+// Read-outs of one quantity side by side: all take the largest digit count
+// among them, so that their digits keep one size.
+void matchDigitCounts(std::initializer_list<QLCDNumber *> readOuts);
 
 } // namespace viewkit
 
