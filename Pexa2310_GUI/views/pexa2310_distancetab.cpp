@@ -170,8 +170,8 @@ void Pexa2310_DistanceTab::slotReceiveUnitParameters(unitParameter units)
     history->yAxis->setLabel(rangeLabel(units.unitRange));
     histogram->xAxis->setLabel(rangeLabel(units.unitRange));
     viewkit::queueReplot(history);
-    // Bars of the old bins would not fit this axis (a wide bin shows only
-    // its first bars on it): the histogram is rebuilt over the axis itself.
+    // Bins made for another span would show only in part on this axis (of
+    // bins 25 m wide, two bars on 0 .. 35 m): rebuilt over the axis itself.
     prepareAxisBins(lo, hi);
     countHistogram();
     plotHistogram();
