@@ -5,6 +5,7 @@
 #include "amplificationdialog.h"
 
 #include "dialogseam.h"
+#include "lcdreadout.h"
 #include "pexa2310_rs232_read.h"
 #include "pexapictures.h"
 #include "ui_amplificationdialog.h"
@@ -120,8 +121,8 @@ void amplificationDialog::on_sliderManualAmplification_valueChanged(int value)
     ui->labelSliderAmplification->setText(QStringLiteral("255 (actual: %1)").arg(value));
     const double low = factorMin;
     const double high = factorMax;
-    ui->lcdLinear->display(low + value * ((high - low) / 255));
-    ui->lcdDB->display(20 * std::log10(low + (high - low) / 255 * value));
+    viewkit::showNumber(ui->lcdLinear, low + value * ((high - low) / 255));
+    viewkit::showNumber(ui->lcdDB, 20 * std::log10(low + (high - low) / 255 * value));
 }
 
 void amplificationDialog::on_checkBoxAutomaticAmplification_toggled(bool checked)

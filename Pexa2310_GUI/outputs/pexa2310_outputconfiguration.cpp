@@ -2,6 +2,7 @@
 #include "pexa2310_outputconfiguration.h"
 
 #include "filterband.h"
+#include "lcdreadout.h"
 #include "outputslogging.h"
 #include "pexa2310_metatypes.h"
 #include "plotinteraction.h"
@@ -272,8 +273,8 @@ void Pexa2310_outputConfiguration::plotData(processedData_t *record)
     }
     m_velocityHistory->mark(t, strongestVelocity);
     m_rangeHistory->mark(t, strongestRange);
-    ui->lcdVelocity->display(strongestVelocity);
-    ui->lcdRange->display(strongestRange);
+    vk::showNumber(ui->lcdVelocity, strongestVelocity);
+    vk::showNumber(ui->lcdRange, strongestRange);
     m_velocityHistory->finish(t);
     m_rangeHistory->finish(t);
 }

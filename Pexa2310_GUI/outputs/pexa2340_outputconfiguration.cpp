@@ -2,6 +2,7 @@
 #include "pexa2340_outputconfiguration.h"
 
 #include "filterband.h"
+#include "lcdreadout.h"
 #include "outputslogging.h"
 #include "pexa2310_metatypes.h"
 #include "plotinteraction.h"
@@ -236,7 +237,7 @@ void Pexa2340_outputConfiguration::plotData(processedData_t *record)
         outputLed().blinkOrange();
     }
     m_rangeHistory->mark(t, current);
-    ui->lcdRange->display(QString::number(current, 'f', 3));
+    vk::showFixed(ui->lcdRange, current, 3);
     m_rangeHistory->finish(t);
 }
 

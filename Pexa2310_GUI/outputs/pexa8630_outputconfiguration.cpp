@@ -2,6 +2,7 @@
 #include "pexa8630_outputconfiguration.h"
 
 #include "filterband.h"
+#include "lcdreadout.h"
 #include "firmwareversion.h"
 #include "outputslogging.h"
 #include "pexa2310_metatypes.h"
@@ -282,7 +283,7 @@ void Pexa8630_outputConfiguration::plotData(processedData_t *record)
     } else {
         outputLed().blinkOrange();
     }
-    ui->lcdRange->display(QString::number(current, 'f', 3));
+    vk::showFixed(ui->lcdRange, current, 3);
     m_rangeHistory->finish(t);
 }
 

@@ -2,6 +2,7 @@
 #include "pexa8680_outputconfiguration.h"
 
 #include "filterband.h"
+#include "lcdreadout.h"
 #include "outputslogging.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_outputconfiguration.h"   // dominantTargetDirection
@@ -248,7 +249,7 @@ void Pexa8680_outputConfiguration::plotData(processedData_t *record)
     else
         outputLed().blinkOrange();
 
-    ui->lcdRange->display(QString::number(strongestVelocity, 'f', 3));
+    vk::showFixed(ui->lcdRange, strongestVelocity, 3);
     m_velocityHistory->finish(t);
 }
 

@@ -1,6 +1,7 @@
 // The speed tab (see analogspeedmeasurement.h).
 #include "analogspeedmeasurement.h"
 
+#include "lcdreadout.h"
 #include "recordaccess.h"
 #include "ui_analogspeedmeasurement.h"
 
@@ -34,7 +35,7 @@ void analogSpeedMeasurement::setNewSpeedValue(uint32_t nrOfTargets, tp_target_li
     m_currentSpeed = speed;
     ui->tachometer->setValue(double(speed));
     if (speed > m_topSpeed) {
-        ui->tachoLCD->display(double(speed));
+        viewkit::showNumber(ui->tachoLCD, double(speed));
         m_topSpeed = speed;
     }
 }

@@ -1,6 +1,7 @@
 // The fill-level view (see fill_level.h).
 #include "fill_level.h"
 
+#include "lcdreadout.h"
 #include "pexapictures.h"
 #include "recordaccess.h"
 #include "sensorgroups.h"
@@ -55,11 +56,11 @@ void fill_level::setFillLevel(uint count, tp_target_list_t targets[])
     if (n != 0) {
         const uint32_t strongest = viewkit::strongestTarget(targets, n).value_or(0);
         d = targets[strongest].range * m_rangeFactor;
-        ui->lcdNumber_FillLevelMeter->display(QString::number(d, 'f', 3));
+        showDistance(d);
     } else {
         d = ui->doubleSpinBox_max->value();
-        ui->lcdNumber_FillLevelMeter->display(QString::number(0.0, 'f', 3));
-        ui->lcdNumber_FillLevelPercentage->display(QString::number(0.0, 'f', 2));
+        showDistance(0.0);
+        viewkit::showFixed(ui->lcdNumber_FillLevelPercentage, 0.0, 2);
     }
     showLevel(d);
     // The same style again would repolish the bar for nothing.
@@ -81,13 +82,19 @@ void fill_level::showLevel(double d)
         level = 0.0;
     level = std::clamp(level, 0.0, 100.0);
     m_fillLevel = level;
-    ui->lcdNumber_FillLevelPercentage->display(QString::number(level, 'f', 2));
+    viewkit::showFixed(ui->lcdNumber_FillLevelPercentage, level, 2);
     ui->progressBarFillLevel->setValue(int(level * 10));
+}
+
+void fill_level::showDistance(double d)
+{
+    viewkit::showFixed(ui->lcdNumber_FillLevelMeter, d, 3);
+    m_shownDistance = QString::number(d, 'f', 3).toDouble();
 }
 
 void fill_level::updateFillLevelFromDisplay()
 {
-    showLevel(ui->lcdNumber_FillLevelMeter->value());
+    showLevel(m_shownDistance);
 }
 
 void fill_level::slotSetProductInfo(Pexa2310_product_defines_t product)

@@ -53,13 +53,16 @@ private:
     // The level of distance d between the limits shown, onto the read-out
     // and the bar (the chunk colour stays).
     void showLevel(double d);
-    // After a limit change: the distance the read-out shows.
+    // d onto the distance read-out, and kept as shown (3 decimals).
+    void showDistance(double d);
+    // After a limit change: the distance the read-out shows, as kept.
     void updateFillLevelFromDisplay();
     bool isEightyEightThirty() const;
 
     Ui::fill_level *ui;
     double m_rangeFactor = 1.0;
     double m_fillLevel = 50.0;
+    double m_shownDistance = 0.0;   // on lcdNumber_FillLevelMeter, display unit
     Pexa2310_product_defines_t m_productCode = Pexa_2310;
 };
 

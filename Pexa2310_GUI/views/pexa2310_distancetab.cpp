@@ -1,6 +1,7 @@
 // The distance tab (see pexa2310_distancetab.h).
 #include "pexa2310_distancetab.h"
 
+#include "lcdreadout.h"
 #include "plotinteraction.h"
 #include "recordaccess.h"
 #include "timeaxis.h"
@@ -111,6 +112,11 @@ void Pexa2310_DistanceTab::on_reset_pushButton_clicked()
     updateStatistics();
     clearHistogram();
     viewkit::queueReplot(ui->histogramOfDistance_plot);
+    // The time plot starts afresh with the statistics, so that its mean and
+    // median never stand beside read-outs of another history.
+    for (QCPGraph *graph : {m_markers, m_meanCurve, m_medianCurve})
+        graph->data()->clear();
+    viewkit::queueReplot(ui->historyOfDistance_plot);
 }
 
 void Pexa2310_DistanceTab::on_rangeListSize_spinBox_editingFinished()
@@ -164,7 +170,11 @@ void Pexa2310_DistanceTab::slotReceiveUnitParameters(unitParameter units)
     history->yAxis->setLabel(rangeLabel(units.unitRange));
     histogram->xAxis->setLabel(rangeLabel(units.unitRange));
     viewkit::queueReplot(history);
-    viewkit::queueReplot(histogram);
+    // Bins made for another span would show only in part on this axis (of
+    // bins 25 m wide, two bars on 0 .. 35 m): rebuilt over the axis itself.
+    prepareAxisBins(lo, hi);
+    countHistogram();
+    plotHistogram();
 }
 
 void Pexa2310_DistanceTab::setupPlots()
@@ -244,25 +254,40 @@ void Pexa2310_DistanceTab::updateStatistics()
         {ui->actValue_lcdNumber, m_currentValue},
     };
     for (const auto &r : readOuts)
-        r.first->display(QString::number(r.second, 'f', 3));
+        viewkit::showFixed(r.first, r.second, 3);
+    viewkit::matchDigitCounts({ui->min_lcdNumber, ui->max_lcdNumber, ui->median_lcdNumber, ui->mean_lcdNumber,
+                               ui->actValue_lcdNumber});
 }
 
 void Pexa2310_DistanceTab::prepareHistogramBins()
 {
     QMutexLocker locker(&m_lock);
+    double w = 1.0;
+    if (m_binCount > 0)
+        w = m_maximum == m_minimum ? m_minimum : (m_maximum - m_minimum) / double(m_binCount);
+    if (w == 0.0 || !std::isfinite(w))
+        w = 1.0;   // every value equal to 0 (or no usable span): unit bins
+    layBins(m_minimum, w);
+}
+
+void Pexa2310_DistanceTab::prepareAxisBins(double lower, double upper)
+{
+    QMutexLocker locker(&m_lock);
+    const double w = m_binCount > 0 ? (upper - lower) / double(m_binCount) : 1.0;
+    layBins(lower, w > 0.0 && std::isfinite(w) ? w : 1.0);
+}
+
+void Pexa2310_DistanceTab::layBins(double origin, double width)
+{
     m_binLower.clear();
     m_binUpper.clear();
     m_binCounts.clear();
     m_histogramBinCount = m_binCount;
-    double w = 1.0;
-    if (m_histogramBinCount > 0)
-        w = m_maximum == m_minimum ? m_minimum : (m_maximum - m_minimum) / double(m_histogramBinCount);
-    if (w == 0.0 || !std::isfinite(w))
-        w = 1.0;   // every value equal to 0 (or no usable span): unit bins
-    m_binWidth = w;
+    m_binOrigin = origin;
+    m_binWidth = width;
     for (int i = 0; i < m_histogramBinCount; ++i) {
-        m_binLower.append(m_minimum + i * w);
-        m_binUpper.append(m_minimum + (i + 1) * w);
+        m_binLower.append(origin + i * width);
+        m_binUpper.append(origin + (i + 1) * width);
         m_binCounts.append(0);
     }
 }
@@ -274,7 +299,7 @@ void Pexa2310_DistanceTab::countHistogram()
     const int bins = m_binCounts.size();
     for (double v : m_history) {
         // Checked as a double, so that NaN or a far-off value is never converted.
-        const double index = std::trunc((v - m_minimum) / m_binWidth);
+        const double index = std::trunc((v - m_binOrigin) / m_binWidth);
         if (!(index >= 0.0 && index <= double(bins)) || bins == 0)
             continue;
         const int bin = index == double(bins) ? bins - 1 : int(index);   // the maximum: last bin

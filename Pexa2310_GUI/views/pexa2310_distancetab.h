@@ -55,6 +55,9 @@ private:
     void computeStatistics();
     void updateStatistics();
     void prepareHistogramBins();
+    // Bins of equal width over lower .. upper (display unit).
+    void prepareAxisBins(double lower, double upper);
+    void layBins(double origin, double width);   // under the lock
     void countHistogram();
     void plotHistogram();
     void clearHistogram();
@@ -78,6 +81,7 @@ private:
     int m_binCount = 0;
 
     int m_histogramBinCount = 0;         // at the last rebuild
+    double m_binOrigin = 0.0;            // lower edge of the first bin
     double m_binWidth = 0.0;
     QList<double> m_binLower;
     QList<double> m_binUpper;

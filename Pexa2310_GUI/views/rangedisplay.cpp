@@ -3,6 +3,7 @@
 
 #include "commandencoding.h"
 #include "firmwareversion.h"
+#include "lcdreadout.h"
 #include "pexa2310_rs232_read.h"
 #include "settingsstore.h"
 #include "ui_rangedisplay.h"
@@ -151,7 +152,7 @@ void rangeDisplay::slotRangeDisplay(double sixPort, double combined, double abso
     const ModeRow &row = modeRow(m_viewMode);
     QLCDNumber *lcd = ui->lcdNumber;
     lcd->setDigitCount(row.digits);
-    lcd->display(QString::number(value, 'f', row.decimals));
+    viewkit::showFixed(lcd, value, row.decimals);
     if (absolute >= NoMeasurement_mm) {
         QPalette red = lcd->palette();
         red.setColor(QPalette::WindowText, Qt::red);   // every colour group

@@ -364,32 +364,25 @@ void RawSignalConfiguration::addDataFirstPlot(const processedData_t &data)
 void RawSignalConfiguration::slotChangeYAxis()
 {
     m_digits = !m_digits;
+    // The layout sets the scale for the mode (its own volts scale, which for
+    // the 8630 layout depends on the DSP revision) and keeps its offset.
     const int code = m_productCode;
-    double voltsScale = 0;
-    if (isOneOf(code, {Pexa_2310, Pexa_2320, Pexa_2330, Pexa_2390, Pexa_2410, Pexa_2440})) {
+    if (isOneOf(code, {Pexa_2310, Pexa_2320, Pexa_2330, Pexa_2390, Pexa_2410, Pexa_2440}))
         setup_Pexa2310(code);
-        voltsScale = Volts2310;
-    } else if (code == Pexa_2340) {
+    else if (code == Pexa_2340)
         setup_Pexa2340();
-        voltsScale = Volts2310;
-    } else if (isOneOf(code, {Pexa_8630, Pexa_8830})) {
+    else if (code == Pexa_2420)
+        setup_Pexa2420();
+    else if (code == Pexa_2430)
+        setup_Pexa2430();
+    else if (isOneOf(code, {Pexa_8630, Pexa_8830}))
         setup_Pexa8630(Pexa_8630, m_parameters);
-        voltsScale = m_parameters.dspHardwareVersion.major > 3 ? Volts2310 : Volts8630;
-    } else if (isOneOf(code, {Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8710})) {
+    else if (isOneOf(code, {Pexa_8640, Pexa_8650, Pexa_8660, Pexa_8670, Pexa_8710}))
         setup_Pexa8630(code, m_parameters);
-        voltsScale = Volts2310;
-    } else if (code == Pexa_8670) {
-        setup_Pexa8630(Pexa_8670, m_parameters);
-        voltsScale = Volts8630;
-    } else if (code == Pexa_8680) {
+    else if (code == Pexa_8680)
         setup_Pexa8680(Pexa_8680);
-        voltsScale = Volts8630;
-    } else {
+    else
         qDebug() << "no actual set product code";
-        return;
-    }
-    // The offset stays as the layout set it, in digits mode too.
-    m_scale = m_digits ? 1.0 : voltsScale;
 }
 
 void RawSignalConfiguration::contextMenuRequest(QPoint pos)

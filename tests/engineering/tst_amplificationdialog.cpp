@@ -116,6 +116,25 @@ private slots:
         QCOMPARE(f.sent(), QStringList());
     }
 
+    // A gain range up to 110 dB: at the top the factor 316227.8 needs six
+    // whole digits and a decimal, more than the read-out's five; it is shown
+    // whole rather than as an exponent.
+    void readOutsShowTheWholeFactor()
+    {
+        AmplificationFixture f;
+        f.dialog.slotAmplification(26.0f, 110.0f);
+        f.slider()->setValue(1);
+        f.slider()->setValue(255);
+        const double reference = factorAt(26.0, 110.0, 255);
+        QVERIFY(std::abs(lcd(f, "lcdLinear") - reference) < 1e-4 * reference);
+        for (const char *name : {"lcdLinear", "lcdDB"}) {
+            auto *readOut = f.dialog.findChild<QLCDNumber *>(QLatin1String(name));
+            const QString text = QString::number(readOut->value(), 'f', 1);
+            QVERIFY2(readOut->digitCount() >= text.size(),
+                     qPrintable(QStringLiteral("%1: %2 on %3 digits").arg(name, text).arg(readOut->digitCount())));
+        }
+    }
+
     // --- Forwarding -----------------------------------------------------------------
 
     void nothingForwardedBeforeTheFirstReadBack()

@@ -5,7 +5,12 @@
 // itself only on output 3's enable value after an opening from the menu.
 #include <QtTest>
 
+#include <QLCDNumber>
 #include <QSettings>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
 
 #include <functional>
 #include <memory>
@@ -15,6 +20,7 @@
 #include "outputconfiguration.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_outputconfiguration.h"
+#include "recordbuilder.h"
 #include "pexa2340_outputconfiguration.h"
 #include "pexa8630_outputconfiguration.h"
 #include "pexa8680_outputconfiguration.h"
@@ -150,6 +156,73 @@ private slots:
     void offersConnectedMethods()
     {
         verifyMetaMethodRow();
+    }
+
+    // Each view's read-outs hold the whole number for the largest range and
+    // velocity a target record can carry (16-bit: 327.67 m and m/s; 32-bit:
+    // 2147.483647 m and 2147483.647 m/s) in each unit. A fixed-point read-out
+    // needs a position per character of its text; one that shows the number
+    // as the toolkit formats a double needs the sign, the whole part and a
+    // decimal.
+    void readOutsShowTheWholeNumber_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<double>("range");
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<double>("rangeFactor");
+        QTest::addColumn<double>("velocityFactor");
+        const std::pair<double, double> extremes[] = {{327.67, -327.67}, {2147.483647, -2147483.647}};
+        const std::tuple<const char *, double, double> units[] = {
+            {"m, m/s", 1.0, 1.0}, {"ft, mph", 3.28084, 2.23694}, {"mm, km/h", 1000.0, 3.6}};
+        for (const char *view : {"2310", "2340", "8630", "8680"})
+            for (const auto &e : extremes)
+                for (const auto &u : units)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 m, %3").arg(view).arg(e.first).arg(
+                        std::get<0>(u))))
+                        << QString::fromLatin1(view) << e.first << e.second << std::get<1>(u) << std::get<2>(u);
+    }
+
+    void readOutsShowTheWholeNumber()
+    {
+        QFETCH(QString, view);
+        QFETCH(double, range);
+        QFETCH(double, velocity);
+        QFETCH(double, rangeFactor);
+        QFETCH(double, velocityFactor);
+        std::unique_ptr<PexaOutputConfiguration> v(factories().value(view)(1));
+        unitParameter u;
+        u.factorRange = rangeFactor;
+        u.factorVelocity = velocityFactor;
+        QVERIFY(QMetaObject::invokeMethod(v.get(), "slotReceiveUnitParameters", Q_ARG(unitParameter, u)));
+        std::unique_ptr<processedData_t> record =
+            RecordBuilder().outputTargets(1, {target(float(velocity), float(range), 10)}).build();
+        v->plotData(record.get());
+
+        const double r = double(float(range)) * rangeFactor;
+        const double s = double(float(velocity)) * velocityFactor;
+        struct ReadOut {
+            const char *name;
+            double value;
+            int decimals;   // -1: as the toolkit formats a double
+        };
+        std::vector<ReadOut> readOuts;
+        if (view == "2310")
+            readOuts = {{"lcdRange", r, -1}, {"lcdVelocity", s, -1}};
+        else if (view == "8680")
+            readOuts = {{"lcdRange", s, 3}};
+        else
+            readOuts = {{"lcdRange", r, 3}};
+        readOuts.push_back({"LCDNumberOfTargets", 1, 0});
+        for (const ReadOut &o : readOuts) {
+            auto *lcd = v->findChild<QLCDNumber *>(QLatin1String(o.name));
+            QVERIFY(lcd);
+            const QString text = QString::number(o.value, 'f', o.decimals < 0 ? 1 : o.decimals);
+            QVERIFY2(lcd->digitCount() >= text.size(),
+                     qPrintable(QStringLiteral("%1: %2 on %3 digits").arg(o.name, text).arg(lcd->digitCount())));
+            // Some views work in single precision: the number within its digits.
+            QVERIFY2(std::fabs(lcd->value() - o.value) <= 1e-6 * std::fabs(o.value) + 1e-3,
+                     qPrintable(QStringLiteral("%1: %2").arg(o.name).arg(lcd->value(), 0, 'f', 3)));
+        }
     }
 
     void settingsComeBackWithTheUnitsInEffect()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -140,6 +141,32 @@ private slots:
         QCOMPARE(t.lcd->value(), 0.0);
         t.feed({target(5, 1, 10)});
         QCOMPARE(t.lcd->value(), 18.0);
+    }
+
+    // The top speed's read-out holds the whole number for the fastest target
+    // a record can carry (32-bit millimetres per second: 2147483.647 m/s) in
+    // each unit: the sign, the whole part and a decimal fit, so the read-out
+    // neither turns it into an exponent nor cuts it.
+    void topSpeedShownWhole_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("m/s") << 1.0;
+        QTest::newRow("km/h") << 3.6;
+        QTest::newRow("mph") << 2.23694;
+    }
+
+    void topSpeedShownWhole()
+    {
+        QFETCH(double, factor);
+        Tab t;
+        t.tab.slotReceiveUnitParameters(units(factor, QStringLiteral("x")));
+        const float fastest = -2147483.647f;
+        t.feed({target(fastest, 1, 10)});
+        const double speed = double(float(std::fabs(double(fastest) * factor)));
+        QCOMPARE(t.lcd->value(), speed);
+        const QString text = QString::number(speed, 'f', 1);
+        QVERIFY2(t.lcd->digitCount() >= text.size(),
+                 qPrintable(QStringLiteral("%1 on %2 digits").arg(text).arg(t.lcd->digitCount())));
     }
 
     // A hostile count: 40 targets announced, a list of exactly 30 on the

@@ -532,22 +532,110 @@ private slots:
         }
     }
 
-    // Statistics to 0, the current value and the time plot kept.
+    // Statistics to 0 and the time plot emptied with them, so that its mean
+    // and median never stand beside read-outs of another history; the
+    // current value is kept.
     void reset()
     {
         Tab t;
         t.feedRanges({5, 6});
+        t.clock.advance(1);
+        t.feedRanges({8});
         t.tab.on_reset_pushButton_clicked();
         for (const char *name : {"min_lcdNumber", "max_lcdNumber", "median_lcdNumber", "mean_lcdNumber"})
             QCOMPARE(t.lcd(name), 0.0);
-        QCOMPARE(t.lcd("actValue_lcdNumber"), 5.0);
-        QCOMPARE(t.history()->graph(0)->dataCount(), 2);
+        QCOMPARE(t.lcd("actValue_lcdNumber"), 8.0);
+        for (int g = 0; g < 3; ++g)
+            QCOMPARE(t.history()->graph(g)->dataCount(), 0);
         QCOMPARE(t.stored(), 0);
         // The time plot's curves go on from the reset statistics.
         t.clock.advance(1);
         t.feedRanges({7});
-        QCOMPARE(t.history()->graph(1)->data()->at(1)->value, 0.0);
+        QCOMPARE(Tab::points(t.history()->graph(0)), (std::vector<QPointF>{{T0 + 2, 7}}));
+        QCOMPARE(Tab::points(t.history()->graph(1)), (std::vector<QPointF>{{T0 + 2, 0}}));
+        QCOMPARE(Tab::points(t.history()->graph(2)), (std::vector<QPointF>{{T0 + 2, 0}}));
         QCOMPARE(t.lcd("mean_lcdNumber"), 7.0);
+    }
+
+    // The unit slot sets the range axis to 0 .. 35 m in the unit: the bars
+    // are rebuilt over that axis, so that all of them lie on it. Bins worked
+    // by hand: ten of 3.5 m from 0; 10 m lies in bin 2, 35 m (the axis end)
+    // in the last bin, 100 m and 248 m beyond the axis.
+    void unitChangeRebuildsTheHistogramOverItsAxis()
+    {
+        Tab t;
+        t.feedRanges({10, 35, 100, 248});
+        t.update();
+        QCOMPARE(t.bars()->width(), 23.8);   // (248 - 10) / 10
+        t.tab.slotReceiveUnitParameters(unitParameter());
+        QCOMPARE(t.histogram()->xAxis->range(), QCPRange(0, 35));
+        QCOMPARE(t.bars()->width(), 3.5);
+        std::vector<QPointF> expected;
+        for (int i = 0; i < 10; ++i)
+            expected.emplace_back(1.75 + 3.5 * i, i == 2 || i == 9 ? 1 : 0);
+        const std::vector<QPointF> got = t.barPoints();
+        QCOMPARE(int(got.size()), 10);
+        for (size_t i = 0; i < got.size(); ++i) {
+            QVERIFY(std::fabs(got[i].x() - expected[i].x()) < 1e-12);
+            QCOMPARE(got[i].y(), expected[i].y());
+        }
+        QCOMPARE(t.histogram()->yAxis->range(), QCPRange(0, 1.1));
+        // In feet the axis and the bins are 3.28084 times as wide.
+        unitParameter feet;
+        feet.factorRange = 3.28084;
+        feet.unitRange = QStringLiteral("ft");
+        t.tab.slotReceiveUnitParameters(feet);
+        QCOMPARE(t.histogram()->xAxis->range(), QCPRange(0, 35 * 3.28084));
+        QVERIFY(std::fabs(t.bars()->width() - 3.5 * 3.28084) < 1e-12);
+        // A bin count of 0: no bars, the axis as the slot set it.
+        t.editSpinBox("histBin_spinBox", 0);
+        t.tab.slotReceiveUnitParameters(unitParameter());
+        QCOMPARE(t.bars()->dataCount(), 0);
+        QCOMPARE(t.histogram()->xAxis->range(), QCPRange(0, 35));
+    }
+
+    // Every read-out shows the whole number for the largest range a target
+    // record can carry (16-bit centimetres: 327.67 m; 32-bit micrometres:
+    // 2147.483647 m), positive and negative, in each range unit: one position
+    // per character of the 3-decimal text.
+    void readOutsHoldTheLargestRange_data()
+    {
+        QTest::addColumn<double>("range");
+        QTest::addColumn<double>("factor");
+        const std::pair<const char *, double> units[] = {{"m", 1.0}, {"ft", 3.28084}, {"mm", 1000.0}};
+        for (double r : {327.67, 2147.483647})
+            for (const auto &u : units)
+                QTest::newRow(qPrintable(QStringLiteral("%1 m in %2").arg(r).arg(QLatin1String(u.first))))
+                    << r << u.second;
+    }
+
+    void readOutsHoldTheLargestRange()
+    {
+        QFETCH(double, range);
+        QFETCH(double, factor);
+        Tab t;
+        unitParameter u;
+        u.factorRange = factor;
+        t.tab.slotReceiveUnitParameters(u);
+        const double far = double(float(range)) * factor, near = double(float(-range)) * factor;
+        t.feed({target(0, float(range), 20), target(0, float(-range), 10)});
+        const std::pair<const char *, double> shown[] = {{"min_lcdNumber", near},
+                                                         {"max_lcdNumber", far},
+                                                         {"median_lcdNumber", (far + near) / 2},
+                                                         {"mean_lcdNumber", (far + near) / 2},
+                                                         {"actValue_lcdNumber", far}};
+        for (const auto &s : shown) {
+            const QString text = QString::number(s.second, 'f', 3);
+            auto *lcd = t.find<QLCDNumber>(s.first);
+            QVERIFY2(lcd->digitCount() >= text.size(), qPrintable(QStringLiteral("%1: %2 on %3 digits")
+                                                                     .arg(QLatin1String(s.first), text)
+                                                                     .arg(lcd->digitCount())));
+            QCOMPARE(lcd->value(), text.toDouble());
+        }
+        // Side by side, the five keep one digit size: the widest number's.
+        const int widest = QString::number(near, 'f', 3).size();
+        for (const auto &s : shown)
+            QCOMPARE(t.find<QLCDNumber>(s.first)->digitCount(), widest);
     }
 
     // Every routine that takes the lock, one after another, some calling

@@ -208,6 +208,45 @@ private slots:
         QCOMPARE(v.bar()->styleSheet(), red);   // the colour waits for the next record
     }
 
+    // The distance read-out shows the whole number for the largest ranges a
+    // target record can carry (327.67 m, 2147.483647 m) in each unit, and a
+    // limit change takes the distance as shown from the view, not back from
+    // the read-out.
+    void distanceShownWhole_data()
+    {
+        QTest::addColumn<float>("range");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("8830 at 33.183 m in ft: 108.871") << 33.183f << 3.28084;
+        QTest::newRow("327.67 m in m") << 327.67f << 1.0;
+        QTest::newRow("327.67 m in ft") << 327.67f << 3.28084;
+        QTest::newRow("327.67 m in mm") << 327.67f << 1000.0;
+        QTest::newRow("2147.483647 m in mm") << 2147.483647f << 1000.0;
+        QTest::newRow("-2147.483648 m in ft") << -2147.483648f << 3.28084;
+    }
+
+    void distanceShownWhole()
+    {
+        QFETCH(float, range);
+        QFETCH(double, factor);
+        View v;
+        v.view.slotSetProductInfo(Pexa_8830);
+        unitParameter u;
+        u.factorRange = factor;
+        v.view.slotReceiveUnitParameters(u);
+        v.feedDistance(range);
+        const QString text = QString::number(double(range) * factor, 'f', 3);
+        QVERIFY2(v.distance()->digitCount() >= text.size(),
+                 qPrintable(QStringLiteral("%1 on %2 digits").arg(text).arg(v.distance()->digitCount())));
+        QCOMPARE(v.shown(v.distance()), text);
+
+        // Only the view's own number counts: what a read-out shows is not read.
+        const double d = text.toDouble();
+        v.distance()->display(QStringLiteral("0"));
+        v.max()->setValue(v.max()->maximum());
+        v.min()->setValue(1.0);
+        QCOMPARE(v.view.fillLevel(), referenceLevel(d, v.min()->value(), v.max()->value()));
+    }
+
     // The tank bottom's limit by product; a max below 0.1 counts as 0 and
     // becomes min plus one step; critical at or beyond max goes one step below it.
     void tankBottomClamps_data()

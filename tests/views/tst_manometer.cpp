@@ -253,7 +253,8 @@ private slots:
         QCOMPARE(image.pixelColor(1, 1), rendersupport::Sentinel);
     }
 
-    // The needle at value v of lo..hi lies along its scale angle, unclamped.
+    // The needle at value v of lo..hi lies along its scale angle, and stops
+    // at the scale's ends; the value itself is kept.
     void needle_data()
     {
         QTest::addColumn<double>("maximum");
@@ -262,9 +263,12 @@ private slots:
         QTest::newRow("at the minimum: 8 o'clock") << 240.0 << 0.0 << 210.0;
         QTest::newRow("middle: 12 o'clock") << 240.0 << 120.0 << 90.0;
         QTest::newRow("at the maximum: 4 o'clock") << 240.0 << 240.0 << -30.0;
-        QTest::newRow("above the maximum: past 4 o'clock") << 240.0 << 270.0 << -60.0;
-        QTest::newRow("below the minimum: before 8 o'clock") << 240.0 << -30.0 << 240.0;
         QTest::newRow("on 0..280") << 250.0 << 70.0 << 150.0;
+        QTest::newRow("above the maximum: stops at 4 o'clock") << 240.0 << 270.0 << -30.0;
+        QTest::newRow("below the minimum: stops at 8 o'clock") << 240.0 << -30.0 << 210.0;
+        QTest::newRow("179 on 0..120: stops at 4 o'clock") << 100.0 << 179.0 << -30.0;
+        // 400 on 0..240 would turn 400 degrees, one full turn and 40 more.
+        QTest::newRow("above 1.5 x the maximum: no wrap") << 240.0 << 400.0 << -30.0;
     }
 
     void needle()
@@ -275,7 +279,9 @@ private slots:
         auto m = meter();
         m->setMaximum(maximum);
         m->setValue(value);
-        QCOMPARE(scaleAngle(value, m->scaleMinimum(), m->scaleMaximum()), angle);
+        QCOMPARE(m->value(), value);
+        const double shown = qBound(m->scaleMinimum(), value, m->scaleMaximum());
+        QCOMPARE(scaleAngle(shown, m->scaleMinimum(), m->scaleMaximum()), angle);
         const QImage image = rendersupport::renderOnSentinel(*m);
         for (double r : {25.0, 35.0, 45.0, 60.0})
             QVERIFY2(isNeedle(pixelAt(image, r, angle)), qPrintable(QStringLiteral("radius %1").arg(r)));

@@ -258,11 +258,13 @@ private slots:
         QCOMPARE(v.lcd()->value(), 8888.0);
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(v.lcd()->palette().color(g, QPalette::WindowText), QColor(Qt::red));
-        // Just below it the mode's value and the normal palette again.
+        // Just below it the mode's value and the normal palette again; the
+        // range modes show its six whole digits and their decimals, uncut.
         v.feed(998999.9);
-        QCOMPARE(v.lcd()->digitCount(), digits);
+        const bool range = caption.startsWith("range (");
+        QCOMPARE(v.lcd()->digitCount(), range ? 6 + (digits == 6 ? 1 : 2) : digits);
         QCOMPARE(v.lcd()->palette(), View().lcd()->palette());
-        if (caption.startsWith("range ("))
+        if (range)
             QCOMPARE(v.lcd()->value(), digits == 6 ? 998999.9 : 998999.90);
     }
 

@@ -536,11 +536,12 @@ private slots:
 
     // --- Y axis -----------------------------------------------------------------
 
-    // On a 2420 the toggle changes the mode only; the next layout draws digits.
-    void toggleWithoutARow()
+    // The Kormo 5520 keeps raw digits: the toggle changes the mode only, and
+    // its layout ignores it.
+    void toggleOnTheKormo5520()
     {
         V v;
-        v.setup_Pexa2420();
+        v.setup_Kormo5520(Pexa_2310_MODULATION_CW);
         QCustomPlot *plot = firstPlot(v);
         {
             DebugLines log;
@@ -548,33 +549,43 @@ private slots:
             QCOMPARE(DebugLines::lines(), QStringList{"no actual set product code"});
         }
         QCOMPARE(menuText(v), QStringLiteral("Change y-axis to Voltage"));
-        QCOMPARE(plot->yAxis->label(), QStringLiteral("Amplitude [V]"));
-        QCOMPARE(plot->yAxis->range(), QCPRange(0, 3.3));
-        QCOMPARE(A::scale(&v), Volts12Bit);
-        v.setup_Pexa2420();
-        QCOMPARE(plot->yAxis->label(), QStringLiteral("Amplitude [digits]"));
-        QCOMPARE(A::scale(&v), 1.0);
+        QCOMPARE(plot->yAxis->label(), QStringLiteral("Amplitude"));
+        QCOMPARE(plot->yAxis->range(), QCPRange(0, 4096));
         v.addDataFirstPlot(*constantRecord(256, 1, 1234, 4321));
         QCOMPARE(valuesOf(plot, 0).first(), 1234.0);
     }
 
-    // The toggle's own table sets the volts scale; the offset stays the layout's.
+    // The toggle draws the other mode at once, and back in volts every layout
+    // converts with its own scale and offset again: the full-scale sample of
+    // each ADC lands on the top of the axis. The volts values are worked by
+    // hand: 12 bit, 4095 x 3.3/4096; 16 bit, 65535 x 6.6/65535 - 3.3 = 3.3;
+    // signed 16 bit, 65535 x 3.3/32768 - 3.3.
     void toggleTable_data()
     {
         QTest::addColumn<int>("setup");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("dsp");
         QTest::addColumn<double>("offset");
-        QTest::addColumn<double>("voltsScale");   // after toggling twice
-        QTest::newRow("2310") << int(S2310) << 2310 << 0 << 0.0 << Volts12Bit;
-        QTest::newRow("2440") << int(S2440) << 2440 << 0 << 0.0 << Volts12Bit;
-        QTest::newRow("2340") << int(S2340) << 2340 << 0 << 0.0 << Volts12Bit;
-        QTest::newRow("8680: the layout's 3.3/32768 becomes 6.6/65535") << int(S8680) << 8680 << 0 << -3.3 << Volts16Bit;
-        QTest::newRow("8630 DSP 3") << int(S8630) << 8630 << 3 << -3.3 << Volts16Bit;
-        QTest::newRow("8630 DSP 5") << int(S8630) << 8630 << 5 << 0.0 << Volts12Bit;
-        QTest::newRow("8640 DSP 1: 3.3/4096 with the offset -3.3") << int(S8630) << 8640 << 1 << -3.3 << Volts12Bit;
-        QTest::newRow("8670 DSP 5: 6.6/65535 with the offset 0") << int(S8630) << 8670 << 5 << 0.0 << Volts16Bit;
-        QTest::newRow("8710") << int(S8630) << 8710 << 1 << 0.0 << Volts12Bit;
+        QTest::addColumn<float>("fullScale");
+        QTest::addColumn<double>("volts");        // the full-scale sample after toggling twice
+        QTest::addColumn<double>("digitsTop");    // the digits axis
+        const double top12 = 4095 * 3.3 / 4096;   // 3.29919...
+        const double top16signed = 65535 * 3.3 / 32768 - 3.3;   // 3.29989...
+        QTest::newRow("2310") << int(S2310) << 2310 << 0 << 0.0 << 4095.0f << top12 << 4096.0;
+        QTest::newRow("2440") << int(S2440) << 2440 << 0 << 0.0 << 4095.0f << top12 << 4096.0;
+        QTest::newRow("2340") << int(S2340) << 2340 << 0 << 0.0 << 4095.0f << top12 << 4096.0;
+        QTest::newRow("2420") << int(S2420) << 2420 << 0 << 0.0 << 4095.0f << top12 << 4096.0;
+        QTest::newRow("2430") << int(S2430) << 2430 << 0 << 0.0 << 4095.0f << top12 << 4096.0;
+        QTest::newRow("8680") << int(S8680) << 8680 << 0 << -3.3 << 65535.0f << top16signed << 65536.0;
+        QTest::newRow("8630 DSP 3") << int(S8630) << 8630 << 3 << -3.3 << 65535.0f << 3.3 << 65536.0;
+        QTest::newRow("8630 DSP 5") << int(S8630) << 8630 << 5 << 0.0 << 4095.0f << top12 << 65536.0;
+        QTest::newRow("8640 DSP 3") << int(S8630) << 8640 << 3 << -3.3 << 65535.0f << 3.3 << 65536.0;
+        QTest::newRow("8650 DSP 1") << int(S8630) << 8650 << 1 << -3.3 << 65535.0f << 3.3 << 65536.0;
+        QTest::newRow("8660 DSP 0") << int(S8630) << 8660 << 0 << -3.3 << 65535.0f << 3.3 << 65536.0;
+        QTest::newRow("8660 DSP 4") << int(S8630) << 8660 << 4 << 0.0 << 4095.0f << top12 << 65536.0;
+        QTest::newRow("8670 DSP 3") << int(S8630) << 8670 << 3 << -3.3 << 65535.0f << 3.3 << 65536.0;
+        QTest::newRow("8670 DSP 5") << int(S8630) << 8670 << 5 << 0.0 << 4095.0f << top12 << 65536.0;
+        QTest::newRow("8710") << int(S8630) << 8710 << 1 << 0.0 << 4095.0f << top12 << 65536.0;
     }
 
     void toggleTable()
@@ -583,18 +594,35 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, dsp);
         QFETCH(double, offset);
-        QFETCH(double, voltsScale);
+        QFETCH(float, fullScale);
+        QFETCH(double, volts);
+        QFETCH(double, digitsTop);
         V v;
         lay(v, Setup(setup), code, dsp);
+        QCustomPlot *plot = firstPlot(v);
+        const bool b = usesCopyB(code);
+        const auto frame = [&] {
+            const uint32_t samples = uint32_t(A::firstRecord(&v).sampleCount);
+            v.addDataFirstPlot(*constantRecord(samples, b ? 2 : uint32_t(graphNames(plot).size() / 2), fullScale,
+                                               fullScale, b ? Pair::B : Pair::A));
+            return valuesOf(plot, 0).value(0, -1e9);
+        };
+        QVERIFY(std::fabs(frame() - volts) < 1e-9);
+
         v.slotChangeYAxis();
         QVERIFY(A::digits(&v));
         QCOMPARE(A::scale(&v), 1.0);
         QCOMPARE(A::offset(&v), offset);
-        QCOMPARE(firstPlot(v)->yAxis->label(), QStringLiteral("Amplitude [digits]"));
+        QCOMPARE(plot->yAxis->label(), QStringLiteral("Amplitude [digits]"));
+        QCOMPARE(plot->yAxis->range(), QCPRange(0, digitsTop));
+        QCOMPARE(frame(), double(fullScale) + offset);
+
         v.slotChangeYAxis();
         QVERIFY(!A::digits(&v));
-        QCOMPARE(A::scale(&v), voltsScale);
         QCOMPARE(A::offset(&v), offset);
+        QCOMPARE(plot->yAxis->label(), QStringLiteral("Amplitude [V]"));
+        QVERIFY(std::fabs(frame() - volts) < 1e-9);
+        QVERIFY(frame() <= plot->yAxis->range().upper);
         QCOMPARE(A::productCode(&v), code);
     }
 

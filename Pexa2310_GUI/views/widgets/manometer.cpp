@@ -319,7 +319,9 @@ void ManoMeter::paintEvent(QPaintEvent *)
     painter.rotate(60);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 40, 40));
-    painter.rotate((value() - m_min) * 240 / (m_max - m_min));
+    // The needle stops at the ends of its scale: past them it would point
+    // into the blank sector, or wrap round to a plausible reading.
+    painter.rotate((qBound(m_min, value(), m_max) - m_min) * 240 / (m_max - m_min));
     painter.drawPath(needle);
     painter.drawEllipse(centredRect(10));
     painter.restore();
