@@ -22,16 +22,6 @@
 
 namespace {
 
-unitParameter units(const char *range, double rangeFactor, const char *velocity, double velocityFactor)
-{
-    unitParameter u;
-    u.unitRange = QString::fromLatin1(range);
-    u.factorRange = rangeFactor;
-    u.unitVelocity = QString::fromLatin1(velocity);
-    u.factorVelocity = velocityFactor;
-    return u;
-}
-
 const unitParameter metresKmh = units("m", 1.0, "km/h", 3.6);
 const unitParameter feetKmh = units("ft", 3.28084, "km/h", 3.6);
 
