@@ -36,7 +36,7 @@ namespace {
 constexpr double nearRange_m = 50, nearRange_ft = 164;
 constexpr double farRange_m = 150, farRange_ft = 492;
 
-// The range maximum of an area (0 near, 1 far) in the range unit of units.
+// The range maximum of the near or far area in the range unit of units.
 double areaLimit(bool far, const unitParameter &units)
 {
     return far ? rangeLimit(farRange_m, farRange_ft, units) : rangeLimit(nearRange_m, nearRange_ft, units);
