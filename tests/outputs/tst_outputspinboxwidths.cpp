@@ -56,14 +56,14 @@ void tst_outputspinboxwidths::textsFitAtTheSmallestLayout_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<unitParameter>("units");
-    QTest::addColumn<bool>("engineering");   // 2310: the far range area instead
+    QTest::addColumn<bool>("widest");   // the widest limits: engineering mode (2310: the far range area)
     const unitParameter metres = units("m", 1.0, "km/h", 3.6);
     const unitParameter feet = units("ft", 3.280839895013123, "mph", 2.236);
     const unitParameter millimetres = units("mm", 1000.0, "m/s", 1.0);
     for (const char *view : {"2310", "2340", "8630", "8680"}) {
         for (const auto &[name, u] : {std::pair{"m, km/h", metres}, std::pair{"ft, mph", feet},
                                       std::pair{"mm, m/s", millimetres}}) {
-            QTest::addRow("%s %s, engineering", view, name) << view << u << true;
+            QTest::addRow("%s %s, widest limits", view, name) << view << u << true;
             QTest::addRow("%s %s", view, name) << view << u << false;
         }
     }
@@ -74,22 +74,22 @@ void tst_outputspinboxwidths::textsFitAtTheSmallestLayout()
 {
     QFETCH(QString, widget);
     QFETCH(unitParameter, units);
-    QFETCH(bool, engineering);
+    QFETCH(bool, widest);
     buildertest::BuilderFixture link;
     Pexa2310_RS232_ReadTestAccess::stopConnectTimer(&link.link());
     std::unique_ptr<QWidget> w;
     if (widget == QLatin1String("2310")) {
         auto view = std::make_unique<Pexa2310_outputConfiguration>(&link.link(), 1, false);
         view->slotReceiveUnitParameters(units);
-        view->slotRangeAreaChanged(engineering ? 1 : 0);
+        view->slotRangeAreaChanged(widest ? 1 : 0);
         view->slotReceiveEngineeringMode(true);   // the velocity correction boxes show
         w = std::move(view);
     } else if (widget == QLatin1String("2340")) {
-        w = outputView<Pexa2340_outputConfiguration>(&link.link(), units, engineering);
+        w = outputView<Pexa2340_outputConfiguration>(&link.link(), units, widest);
     } else if (widget == QLatin1String("8630")) {
-        w = outputView<Pexa8630_outputConfiguration>(&link.link(), units, engineering);
+        w = outputView<Pexa8630_outputConfiguration>(&link.link(), units, widest);
     } else if (widget == QLatin1String("8680")) {
-        w = outputView<Pexa8680_outputConfiguration>(&link.link(), units, engineering);
+        w = outputView<Pexa8680_outputConfiguration>(&link.link(), units, widest);
     } else {
         w = std::make_unique<OutputConfiguration>(&link.link());
     }
