@@ -211,9 +211,9 @@ void Pexa9150_commands::slotFilterOutput1Timer()
     m_filterTimer.stop();
     if (!m_protocol)
         return;
-    // The two zeros stand where the engineering window sends the left and
-    // right angle; the sensor counts directions from 1.
-    m_protocol->command_setSensorInit(0, 0, float(ui->doubleSpinBoxRangeMin->value()),
+    // The angles share the frame with the filter: those read back go back
+    // unchanged. The sensor counts directions from 1.
+    m_protocol->command_setSensorInit(m_leftAngle, m_rightAngle, float(ui->doubleSpinBoxRangeMin->value()),
                                       float(ui->doubleSpinBoxRangeMax->value()),
                                       float(ui->doubleSpinBoxVelocityMin->value()),
                                       float(ui->doubleSpinBoxVelocityMax->value()),
@@ -223,6 +223,8 @@ void Pexa9150_commands::slotFilterOutput1Timer()
 
 void Pexa9150_commands::setTargetFilterParameters(const Pexa2310_parameter_t &p)
 {
+    m_leftAngle = float(p.sensorInitLeftAngle);
+    m_rightAngle = float(p.sensorInitRightAngle);
     // The controls' change signals run as for a user's edit.
     ui->doubleSpinBoxRangeMin->setValue(p.sensorInitMinRange);
     ui->doubleSpinBoxRangeMax->setValue(p.sensorInitMaxRange);

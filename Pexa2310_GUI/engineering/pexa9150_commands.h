@@ -87,6 +87,9 @@ private:
     double m_defaultYLower = 0.0, m_defaultYUpper = 6.0;
     Pexa2310_RS232_Read *m_protocol;   // not owned
     QTimer m_filterTimer;              // last filter edit to the filter command
+    // The sensor's left and right angle (degrees) from the parameter block:
+    // the filter command carries them too.
+    float m_leftAngle = 0, m_rightAngle = 0;
     bool m_synchronised = false;
     QVector<QCPItemText *> m_rotationTexts;   // one per entry of the beam rotation list
     int m_rotationEntryCount = 0;

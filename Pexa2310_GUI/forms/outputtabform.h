@@ -29,6 +29,7 @@
 #include "bouncingdoublespinbox.h"
 #include "bouncingspinbox.h"
 #include "qledindicator.h"
+#include "spinboxwidth.h"
 
 #include <initializer_list>
 
@@ -84,9 +85,10 @@ public:
 
     // What the row of a window's spin box takes beyond its values.
     struct SpinSpec {
-        int minimumWidth = 55;
+        int minimumWidth = 55;   // at least; wider when the widest text needs it
         bool keyboardTracking = true;
         bool acceptDrops = true;
+        const char *widest = nullptr;   // the widest value in any unit; nullptr: the box's maximum
     };
 
 protected:
@@ -364,8 +366,9 @@ protected:
     {
         auto *spin = new bouncingDoubleSpinBox(box);
         spin->setObjectName(QString::fromUtf8(name));
-        spin->setMinimumWidth(spec.minimumWidth);
         spin->setFont(pointSize(9));
+        const QString widest = spec.widest ? QString::fromLatin1(spec.widest) : QString::number(maximum, 'f', 1);
+        spin->setMinimumWidth(spinBoxWidthFor(spin, widest, spec.minimumWidth));
         spin->setAcceptDrops(spec.acceptDrops);
         spin->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         spin->setKeyboardTracking(spec.keyboardTracking);

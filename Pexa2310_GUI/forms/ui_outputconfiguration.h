@@ -20,6 +20,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
+#include "spinboxwidth.h"
+
 QT_BEGIN_NAMESPACE
 
 class Ui_OutputConfiguration
@@ -173,6 +175,10 @@ public:
         verticalLayout->addWidget(groupBox_output3);
 
         retranslateUi(OutputConfiguration);
+        // The longest delay with its suffix: the toolkit's minimum leaves the suffix out.
+        for (QSpinBox *s : {spinBox_output1_rising_delay, spinBox_output1_falling_delay, spinBox_output2_rising_delay,
+                            spinBox_output2_falling_delay, spinBox_output3_rising_delay, spinBox_output3_falling_delay})
+            s->setMinimumWidth(spinBoxWidthFor(s, QString::number(s->maximum()) + s->suffix()));
 
         QMetaObject::connectSlotsByName(OutputConfiguration);
     } // setupUi

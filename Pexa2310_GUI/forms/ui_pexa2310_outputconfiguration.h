@@ -28,6 +28,7 @@
 #include "bouncingdoublespinbox.h"
 #include "bouncingspinbox.h"
 #include "qledindicator.h"
+#include "spinboxwidth.h"
 
 #include <initializer_list>
 
@@ -344,9 +345,9 @@ public:
         horizontalLayout->addWidget(checkBoxDistanceFar);
         gridLayout_24->addLayout(horizontalLayout, 0, 0, 1, 3);
         windowRow(groupBox_range, gridLayout_24, 1, &label_18, "label_18", &sliderRangeMin, "sliderRangeMin", 50, 0,
-                  &doubleSpinBoxRangeMin, "doubleSpinBoxRangeMin", 0.0);
+                  &doubleSpinBoxRangeMin, "doubleSpinBoxRangeMin", 0.0, widestRange);
         windowRow(groupBox_range, gridLayout_24, 2, &label_50, "label_50", &sliderRangeMax, "sliderRangeMax", 50, 40,
-                  &doubleSpinBoxRangeMax, "doubleSpinBoxRangeMax", 40.0);
+                  &doubleSpinBoxRangeMax, "doubleSpinBoxRangeMax", 40.0, widestRange);
         gridLayout_28->addWidget(groupBox_range, 0, 0, 1, 1);
 
         groupBox_velcity = newGroupBox(groupBoxTargetFilterOptions, "groupBox_velcity", 11);
@@ -366,9 +367,9 @@ public:
         horizontalLayout_20->addWidget(checkBoxVelocityApproaching);
         gridLayout_19->addLayout(horizontalLayout_20, 0, 0, 1, 3);
         windowRow(groupBox_velcity, gridLayout_19, 1, &label_48, "label_48", &sliderVelocityMin, "sliderVelocityMin",
-                  250, 0, &doubleSpinBoxVelocityMin, "doubleSpinBoxVelocityMin", 0.0);
+                  250, 0, &doubleSpinBoxVelocityMin, "doubleSpinBoxVelocityMin", 0.0, widestVelocity);
         windowRow(groupBox_velcity, gridLayout_19, 2, &label_51, "label_51", &sliderVelocityMax, "sliderVelocityMax",
-                  250, 250, &doubleSpinBoxVelocityMax, "doubleSpinBoxVelocityMax", 250.0);
+                  250, 250, &doubleSpinBoxVelocityMax, "doubleSpinBoxVelocityMax", 250.0, widestVelocity);
         gridLayout_28->addWidget(groupBox_velcity, 0, 2, 1, 1);
         horizontalSpacer_11 = horizontalSpacer40();
         gridLayout_28->addItem(horizontalSpacer_11, 0, 1, 1, 1);
@@ -384,9 +385,9 @@ public:
         horizontalLayout_21->addItem(horizontalSpacer_13);
         gridLayout_33->addLayout(horizontalLayout_21, 0, 1, 1, 1);
         windowRow(groupBox_22, gridLayout_33, 1, &label_55, "label_55", &sliderQualityMin, "sliderQualityMin", 255, 0,
-                  &doubleSpinBoxQualityMin, "doubleSpinBoxQualityMin", 0.0);
+                  &doubleSpinBoxQualityMin, "doubleSpinBoxQualityMin", 0.0, widestSignal);
         windowRow(groupBox_22, gridLayout_33, 2, &label_56, "label_56", &sliderQualityMax, "sliderQualityMax", 250, 250,
-                  &doubleSpinBoxQualityMax, "doubleSpinBoxQualityMax", 250.0);
+                  &doubleSpinBoxQualityMax, "doubleSpinBoxQualityMax", 250.0, widestSignal);
         gridLayout_28->addWidget(groupBox_22, 0, 5, 1, 1);
         gridLayoutTargetFilter->addWidget(groupBoxTargetFilterOptions, 0, 6, 1, 1);
         verticalLayout->addLayout(gridLayoutTargetFilter);
@@ -500,10 +501,17 @@ private:
         return box;
     }
 
-    // One row of a filter window: label, slider, spin box (columns 0, 1, 2).
+    // The widest value of each window in any unit: the far range area's
+    // 150 m in millimetres, 250 km/h, 255 dB.
+    static constexpr const char *widestRange = "150000.0";
+    static constexpr const char *widestVelocity = "250.0";
+    static constexpr const char *widestSignal = "255.0";
+
+    // One row of a filter window: label, slider, spin box (columns 0, 1, 2);
+    // the spin box at least 55 wide and wide enough for widest.
     static void windowRow(QWidget *box, QGridLayout *grid, int row, QLabel **label, const char *labelName,
                           QSlider **slider, const char *sliderName, int sliderMaximum, int sliderValue,
-                          bouncingDoubleSpinBox **spin, const char *spinName, double value)
+                          bouncingDoubleSpinBox **spin, const char *spinName, double value, const char *widest)
     {
         *label = new QLabel(box);
         (*label)->setObjectName(QString::fromUtf8(labelName));
@@ -521,8 +529,8 @@ private:
         grid->addWidget(*slider, row, 1, 1, 1);
         *spin = new bouncingDoubleSpinBox(box);
         (*spin)->setObjectName(QString::fromUtf8(spinName));
-        (*spin)->setFixedWidth(55);
         (*spin)->setFont(pointSize(9));
+        (*spin)->setFixedWidth(spinBoxWidthFor(*spin, QString::fromLatin1(widest), 55));
         (*spin)->setAcceptDrops(false);
         (*spin)->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         (*spin)->setKeyboardTracking(false);

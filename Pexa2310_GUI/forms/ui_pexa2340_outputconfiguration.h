@@ -29,6 +29,7 @@
 #include "bouncingdoublespinbox.h"
 #include "bouncingspinbox.h"
 #include "qledindicator.h"
+#include "spinboxwidth.h"
 
 #include <initializer_list>
 
@@ -163,9 +164,9 @@ public:
         gridLayout_24 = new QGridLayout(groupBox_range);
         gridLayout_24->setObjectName(QString::fromUtf8("gridLayout_24"));
         windowRow(groupBox_range, gridLayout_24, 0, &label_18, "label_18", &sliderRangeMin, "sliderRangeMin", 35, 0,
-                  &doubleSpinBoxRangeMin, "doubleSpinBoxRangeMin", 35.0, 0.0, 65);
+                  &doubleSpinBoxRangeMin, "doubleSpinBoxRangeMin", 35.0, 0.0, 65, widestRange);
         windowRow(groupBox_range, gridLayout_24, 1, &label_50, "label_50", &sliderRangeMax, "sliderRangeMax", 35, 35,
-                  &doubleSpinBoxRangeMax, "doubleSpinBoxRangeMax", 100.0, 35.0, 65);
+                  &doubleSpinBoxRangeMax, "doubleSpinBoxRangeMax", 100.0, 35.0, 65, widestRange);
         gridLayout_28->addWidget(groupBox_range, 0, 0, 1, 1);
         horizontalSpacer_11 = horizontalSpacer40();
         gridLayout_28->addItem(horizontalSpacer_11, 0, 2, 1, 1);
@@ -175,9 +176,9 @@ public:
         gridLayout_33 = new QGridLayout(groupBox_signal);
         gridLayout_33->setObjectName(QString::fromUtf8("gridLayout_33"));
         windowRow(groupBox_signal, gridLayout_33, 0, &label_55, "label_55", &sliderQualityMin, "sliderQualityMin", 255,
-                  0, &doubleSpinBoxQualityMin, "doubleSpinBoxQualityMin", 255.0, 0.0, 55);
+                  0, &doubleSpinBoxQualityMin, "doubleSpinBoxQualityMin", 255.0, 0.0, 55, widestSignal);
         windowRow(groupBox_signal, gridLayout_33, 1, &label_56, "label_56", &sliderQualityMax, "sliderQualityMax", 250,
-                  250, &doubleSpinBoxQualityMax, "doubleSpinBoxQualityMax", 250.0, 250.0, 55);
+                  250, &doubleSpinBoxQualityMax, "doubleSpinBoxQualityMax", 250.0, 250.0, 55, widestSignal);
         gridLayout_28->addWidget(groupBox_signal, 0, 4, 1, 1);
         gridLayoutTargetFilter->addWidget(groupBoxTargetFilterOptions, 0, 7, 1, 1);
 
@@ -366,12 +367,18 @@ private:
         return box;
     }
 
+    // The widest value of each window in any unit: engineering mode's 50 m
+    // in millimetres, 255 dB.
+    static constexpr const char *widestRange = "50000.0";
+    static constexpr const char *widestSignal = "255.0";
+
     // One row of a filter window: label, slider, spin box (columns 0, 1, 2).
-    // The spin boxes keep their default keyboard tracking and drops.
+    // The spin boxes keep their default keyboard tracking and drops; each is
+    // at least spinWidth wide and wide enough for widest.
     static void windowRow(QWidget *box, QGridLayout *grid, int row, QLabel **label, const char *labelName,
                           QSlider **slider, const char *sliderName, int sliderMaximum, int sliderValue,
                           bouncingDoubleSpinBox **spin, const char *spinName, double spinMaximum, double value,
-                          int spinWidth)
+                          int spinWidth, const char *widest)
     {
         *label = new QLabel(box);
         (*label)->setObjectName(QString::fromUtf8(labelName));
@@ -389,8 +396,8 @@ private:
         grid->addWidget(*slider, row, 1, 1, 1);
         *spin = new bouncingDoubleSpinBox(box);
         (*spin)->setObjectName(QString::fromUtf8(spinName));
-        (*spin)->setFixedWidth(spinWidth);
         (*spin)->setFont(pointSize(9));
+        (*spin)->setFixedWidth(spinBoxWidthFor(*spin, QString::fromLatin1(widest), spinWidth));
         (*spin)->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         (*spin)->setDecimals(1);
         (*spin)->setMinimum(0.0);

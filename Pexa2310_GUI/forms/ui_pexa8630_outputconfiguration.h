@@ -51,7 +51,8 @@ public:
         groupBox_range = newGroupBox(groupBoxTargetFilterOptions, "groupBox_range", 11);
         gridLayout_24 = new QGridLayout(groupBox_range);
         gridLayout_24->setObjectName(QString::fromUtf8("gridLayout_24"));
-        const SpinSpec rangeSpin{65, true, true};
+        // Widest: engineering mode's 50 m in millimetres.
+        const SpinSpec rangeSpin{65, true, true, "50000.0"};
         label_18 = windowLabel(groupBox_range, gridLayout_24, 1, "label_18");
         sliderRangeMin = windowSlider(groupBox_range, gridLayout_24, 1, "sliderRangeMin", 255, 0);
         doubleSpinBoxRangeMin = windowSpin(groupBox_range, gridLayout_24, 1, "doubleSpinBoxRangeMin", 255, 0, rangeSpin);

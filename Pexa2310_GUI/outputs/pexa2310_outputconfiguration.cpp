@@ -33,11 +33,15 @@ const QStringList savedWidgets2310 = {
 
 namespace {
 
-const QString feet = QStringLiteral("ft");
+// Range maxima of the two range areas: metres, and feet as shown.
+constexpr double nearRange_m = 50, nearRange_ft = 164;
+constexpr double farRange_m = 150, farRange_ft = 492;
 
-// Range maxima of the two range areas, display units.
-constexpr float nearRange_m = 50, nearRange_ft = 164;
-constexpr float farRange_m = 150, farRange_ft = 492;
+// The range maximum of the near or far area in the range unit of units.
+double areaLimit(bool far, const unitParameter &units)
+{
+    return far ? rangeLimit(farRange_m, farRange_ft, units) : rangeLimit(nearRange_m, nearRange_ft, units);
+}
 
 } // namespace
 
@@ -296,12 +300,13 @@ void Pexa2310_outputConfiguration::applyOutputParameters(const Pexa2310_paramete
 {
     if (!parameters)
         return;
+    // The limit in the unit shown, before the block's window arrives in it.
     if (parameters->rangeArea == 0) {
         ui->checkBoxDistanceNear->setChecked(true);
-        m_range->setLimit(50);
+        m_range->setLimit(areaLimit(false, lastUnits()));
     } else if (parameters->rangeArea == 1) {
         ui->checkBoxDistanceFar->setChecked(true);
-        m_range->setLimit(150);
+        m_range->setLimit(areaLimit(true, lastUnits()));
     }
     const Pexa2310_output_t *const outputs[] = {&parameters->output1, &parameters->output2, &parameters->output3};
     const uint32_t n = outputNumber();
@@ -385,14 +390,11 @@ void Pexa2310_outputConfiguration::slotRangeAreaChanged(quint16 rangeArea)
         return;
     const QSignalBlocker nearBlocker(ui->checkBoxDistanceNear);
     const QSignalBlocker farBlocker(ui->checkBoxDistanceFar);
-    const bool inFeet = lastUnits().unitRange == feet;
-    if (rangeArea == 0) {
-        slotSetMaxRange(inFeet ? nearRange_ft : nearRange_m);
+    slotSetMaxRange(float(areaLimit(rangeArea == 1, lastUnits())));
+    if (rangeArea == 0)
         ui->checkBoxDistanceNear->setChecked(true);
-    } else {
-        slotSetMaxRange(inFeet ? farRange_ft : farRange_m);
+    else
         ui->checkBoxDistanceFar->setChecked(true);
-    }
 }
 
 void Pexa2310_outputConfiguration::on_checkBoxDistanceNear_toggled(bool checked)
@@ -439,12 +441,11 @@ void Pexa2310_outputConfiguration::slotReceiveUnitParameters(unitParameter units
     ui->plot->yAxis->setLabel(range);
     updateFilterWindow();
 
-    const bool inFeet = units.unitRange == feet;
     if (isFarRange()) {
-        m_maxFarRange = inFeet ? farRange_ft : farRange_m;
+        m_maxFarRange = areaLimit(true, units);
         slotSetMaxRange(float(m_maxFarRange));
     } else {
-        slotSetMaxRange(inFeet ? nearRange_ft : nearRange_m);
+        slotSetMaxRange(float(areaLimit(false, units)));
     }
     if (units.unitVelocity == QLatin1String("mph"))
         m_maxVelocity = 155;

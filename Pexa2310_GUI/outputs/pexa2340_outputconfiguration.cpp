@@ -27,12 +27,10 @@ namespace vk = viewkit;
 
 namespace {
 
-// Range maxima of the range controls: display units per unit text.
-constexpr float maxRange_ft = 115;
-constexpr float maxRange_other = 35;
-// Engineering mode raises the range maximum's limit from 35 to 50 (x factor).
+// Range maximum of the range controls: metres, and feet as shown.
+constexpr double maxRange_m = 35, maxRange_ft = 115;
+// Engineering mode raises the range maximum's limit from 35 to 50 m (x factor).
 constexpr double engineeringRange = 50;
-constexpr double normalRange = 35;
 constexpr double maxSignal_dB = 255;
 
 const QColor green(0, 255, 0);
@@ -335,13 +333,13 @@ void Pexa2340_outputConfiguration::slotReceiveUnitParameters(unitParameter units
     ui->plot->xAxis->setLabel(range);
     ui->widgetHistogramRange->replot();
     ui->plot->replot();
-    slotSetMaxRange(units.unitRange == QLatin1String("ft") ? maxRange_ft : maxRange_other);
+    slotSetMaxRange(float(rangeLimit(maxRange_m, maxRange_ft, units)));
     updateFilterWindow();
 }
 
 void Pexa2340_outputConfiguration::slotReceiveEngineeringMode(bool enable)
 {
-    const double limit = (enable ? engineeringRange : normalRange) * rangeFactor();
+    const double limit = (enable ? engineeringRange : maxRange_m) * rangeFactor();
     // A maximum clamped by its new limit runs slotRangeChanged; a minimum it
     // then repairs stays silent (its slider keeps its place until the next change).
     const QSignalBlocker minimumBlocker(ui->doubleSpinBoxRangeMin);

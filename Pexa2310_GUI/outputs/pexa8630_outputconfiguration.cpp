@@ -42,9 +42,6 @@ const QStringList savedWidgets8640 = {
 
 namespace {
 
-const QString feet = QStringLiteral("ft");
-const QString metres = QStringLiteral("m");
-
 // The models without the range-area switch.
 bool hasNoRangeArea(Pexa2310_product_defines_t code)
 {
@@ -398,13 +395,9 @@ void Pexa8630_outputConfiguration::slotReceiveCurrentInterfaceCorrectionParams(s
 
 float Pexa8630_outputConfiguration::rangeAreaMaximum() const
 {
-    const bool short8660 = m_productCode == Pexa_8660;
-    const QString &unit = lastUnits().unitRange;
-    if (unit == metres)
-        return short8660 ? areaRange8660_m : areaRange_m;
-    if (unit == feet)
-        return short8660 ? areaRange8660_ft : areaRange_ft;
-    return float((short8660 ? areaRange8660_m : areaRange_m) * rangeFactor());
+    if (m_productCode == Pexa_8660)
+        return float(rangeLimit(areaRange8660_m, areaRange8660_ft, lastUnits()));
+    return float(rangeLimit(areaRange_m, areaRange_ft, lastUnits()));
 }
 
 void Pexa8630_outputConfiguration::on_checkBoxDistanceAccurate_toggled(bool checked)
@@ -477,12 +470,7 @@ void Pexa8630_outputConfiguration::slotReceiveUnitParameters(unitParameter units
     ui->plot->replot();
     ui->widgetHistogramRange->replot();
 
-    float maximum = float(areaRange_m * units.factorRange);
-    if (units.unitRange == feet)
-        maximum = areaRange_ft;
-    else if (units.unitRange == metres)
-        maximum = areaRange_m;
-    slotSetMaxRange(maximum);
+    slotSetMaxRange(float(rangeLimit(areaRange_m, areaRange_ft, units)));
     updateFilterWindow();
 }
 

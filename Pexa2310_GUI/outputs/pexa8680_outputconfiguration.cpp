@@ -31,10 +31,17 @@ const QStringList savedWidgets8680 = {
 
 namespace {
 
-// Velocity maximum of the window in engineering and user mode alike, m/s.
-constexpr double velocityLimit_mps = 40;
 // Default velocity axis maxima by unit, display units.
 constexpr double axisMaximum_mph = 89, axisMaximum_mps = 40, axisMaximumOther = 144;
+
+double velocityAxisMaximum(const QString &unitVelocity)
+{
+    if (unitVelocity == QLatin1String("mph"))
+        return axisMaximum_mph;
+    if (unitVelocity == QLatin1String("m/s"))
+        return axisMaximum_mps;
+    return axisMaximumOther;
+}
 
 const QString ascending = QStringLiteral("DETECTION_DIRECTION_VELOCITY_ASCENDING");
 const QString descending = QStringLiteral("DETECTION_DIRECTION_VELOCITY_DECCENDING");
@@ -53,11 +60,15 @@ Pexa8680_outputConfiguration::Pexa8680_outputConfiguration(Pexa2310_RS232_Read *
     registerLinkMetaTypes();
     setUpFrame();
     setPlayBackMode(playBackMode);
+    // The axis of the units in effect, as a unit change gives it: no unit
+    // change may come before the first targets.
+    m_maxVelocity = velocityAxisMaximum(lastUnits().unitVelocity);
     setUpPlots();
 
     on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
     singleTarget()->disableWhileUnchecked();
     m_clippingText = vk::addClippingText(ui->plot, font());
+    slotReceiveEngineeringMode(false);
     slotOpenAllFilters();
 }
 
@@ -332,22 +343,15 @@ void Pexa8680_outputConfiguration::slotReceiveUnitParameters(unitParameter units
     ui->widgetHistogramRange->replot();
     updateFilterWindow();
 
-    if (units.unitVelocity == QLatin1String("mph"))
-        m_maxVelocity = axisMaximum_mph;
-    else if (units.unitVelocity == QLatin1String("m/s"))
-        m_maxVelocity = axisMaximum_mps;
-    else
-        m_maxVelocity = axisMaximumOther;
+    m_maxVelocity = velocityAxisMaximum(units.unitVelocity);
     xAxisRescale_Output1Plot();
     m_velocityHistory->setValueRange(0, m_maxVelocity);
     ui->widgetHistogramRange->replot();
 }
 
+// The window keeps its limits: a mode change writes nothing to the sensor.
 void Pexa8680_outputConfiguration::slotReceiveEngineeringMode(bool enable)
 {
-    const double maximum = velocityLimit_mps * velocityUnitFactor();
-    ui->doubleSpinBoxVelocityMax_2->setMaximum(maximum);
-    ui->sliderVelocityMax_2->setMaximum(int(maximum));
     if (enable)
         setHistoryColours(Qt::green, Qt::red);
     else

@@ -62,8 +62,8 @@ signals:
 public slots:
     void slotOpenAllFilters();
     void slotReceiveUnitParameters(unitParameter units);
-    // Velocity maximum 40 m/s in display units in both modes; history colours
-    // and the detection-direction box.
+    // History colours and the detection-direction box (shown only in
+    // engineering mode); the window and its limits stay as they are.
     void slotReceiveEngineeringMode(bool enable);
 
     void slotVelocityChanged();
@@ -111,8 +111,8 @@ private:
     QCPItemText *m_clippingText = nullptr;
     uint16_t m_direction = 3;
     // Target plot axes after "Set default axes": velocity 0 .. m_maxVelocity
-    // (display units), signal 0 .. 255 dB.
-    double m_maxVelocity = 50;
+    // (display units, by the velocity unit), signal 0 .. 255 dB.
+    double m_maxVelocity = 0;
 };
 
 #endif // PEXA8680_OUTPUTCONFIGURATION_H

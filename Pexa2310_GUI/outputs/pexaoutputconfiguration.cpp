@@ -14,6 +14,11 @@
 #include <QSlider>
 #include <QSpinBox>
 
+double rangeLimit(double metres, double feet, const unitParameter &units)
+{
+    return units.unitRange == QLatin1String("ft") ? feet : metres * units.factorRange;
+}
+
 PexaOutputConfiguration::PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber)
     : QWidget(nullptr),
       m_commands(protocol, outputNumber),

@@ -97,6 +97,10 @@ struct TargetfilterSpec {
     bool legacyWithoutOutputApplies = false;
 };
 
+// A range limit of the sensor (metres) in the range unit of units: feet take
+// their own whole number of feet, every other unit metres x its factor.
+double rangeLimit(double metres, double feet, const unitParameter &units);
+
 class PexaOutputConfiguration : public QWidget
 {
     Q_OBJECT

@@ -494,6 +494,26 @@ private slots:
                                       hex("0000 0000 0000 32C8 0000 1F40 0001 0001")));
     }
 
+    // The filter frame carries the angles the sensor reported with the
+    // block, which the window has no controls for.
+    void filterKeepsTheReportedAngles()
+    {
+        BeamWindow b;
+        Pexa2310_parameter_t p = filterBlock(1.5, 20.0, 0.7, 7.25, 2, 3, 0);
+        p.sensorInitLeftAngle = -12.5;
+        p.sensorInitRightAngle = 30.0;
+        b.window.setTargetFilterParameters(p);
+        b.window.slotSynchronisationGuiHw(true);
+        b.get<QDoubleSpinBox>("doubleSpinBoxRangeMax")->setValue(21.0);
+        QList<buildertest::Sent> frames;
+        QTRY_VERIFY_WITH_TIMEOUT(!(frames += b.link.take()).isEmpty(), 5000);
+        QCOMPARE(frames.size(), 1);
+        // -125 and 300 tenths of a degree; 1.5 m, 21 m, 0.7 m/s, 7.25 m/s x 1000; highest; approaching.
+        QCOMPARE(frames.at(0).frame,
+                 buildertest::request(b.link.deviceAddress(), 0x42, buildertest::NoSubCode,
+                                      hex("FF83 012C 05DC 5208 02BC 1C52 0002 0003")));
+    }
+
     void filterFromTheBlock_data()
     {
         QTest::addColumn<uint>("filterType");

@@ -77,6 +77,17 @@ struct BasicOutputViewFixture {
 
 using OutputViewFixture = BasicOutputViewFixture<OpenOutputView>;
 
+// Display units: range unit and factor, velocity unit and factor.
+inline unitParameter units(const char *range, double rangeFactor, const char *velocity, double velocityFactor)
+{
+    unitParameter u;
+    u.unitRange = QString::fromLatin1(range);
+    u.factorRange = rangeFactor;
+    u.unitVelocity = QString::fromLatin1(velocity);
+    u.factorVelocity = velocityFactor;
+    return u;
+}
+
 // A record with the given targets (m/s, m, dB) for one output.
 struct TargetRow {
     float velocity;

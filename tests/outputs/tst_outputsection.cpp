@@ -76,6 +76,7 @@ private slots:
     void dispatchByTheRoot_data();
     void dispatchByTheRoot();
     void comboIndexOnlyWhileTheFilterIsOn();
+    void savedUnitsArriveBeforeTheValues_data();
     void savedUnitsArriveBeforeTheValues();
     void legacyForm();
     void legacyWriterRoundTrip();
@@ -226,29 +227,49 @@ void tst_outputsection::comboIndexOnlyWhileTheFilterIsOn()
     QCOMPARE(on.combo()->currentText(), QStringLiteral("mean velocity"));
 }
 
+void tst_outputsection::savedUnitsArriveBeforeTheValues_data()
+{
+    QTest::addColumn<QString>("rangeUnit");
+    QTest::addColumn<double>("rangeFactor");
+    QTest::addColumn<QString>("velocityUnit");
+    QTest::addColumn<double>("velocityFactor");
+    QTest::addColumn<double>("rangeMax");      // above the 50 m of a metre view
+    QTest::addColumn<double>("velocityMax");
+    QTest::newRow("ft, mph") << "ft" << 3.28084 << "mph" << 2.23694 << 150.0 << 120.0;
+    QTest::newRow("mm, m/s") << "mm" << 1000.0 << "m/s" << 1.0 << 40000.0 << 60.0;
+}
+
 void tst_outputsection::savedUnitsArriveBeforeTheValues()
 {
+    QFETCH(QString, rangeUnit);
+    QFETCH(double, rangeFactor);
+    QFETCH(QString, velocityUnit);
+    QFETCH(double, velocityFactor);
+    QFETCH(double, rangeMax);
+    QFETCH(double, velocityMax);
     OutputViewFixture writer(1);
     echoUnits(writer.view);
-    unitParameter feetMph;
-    feetMph.unitRange = QStringLiteral("ft");
-    feetMph.factorRange = 3.28084;
-    feetMph.unitVelocity = QStringLiteral("mph");
-    feetMph.factorVelocity = 2.23694;
-    writer.view.slotReceiveUnitParameters(feetMph);
-    writer.box("doubleSpinBoxRangeMax")->setValue(150.0);     // ft, above the 50 m of a metre view
-    writer.box("doubleSpinBoxVelocityMax")->setValue(120.0);  // mph
+    unitParameter saved;
+    saved.unitRange = rangeUnit;
+    saved.factorRange = rangeFactor;
+    saved.unitVelocity = velocityUnit;
+    saved.factorVelocity = velocityFactor;
+    writer.view.slotReceiveUnitParameters(saved);
+    writer.box("doubleSpinBoxRangeMax")->setValue(rangeMax);
+    writer.box("doubleSpinBoxVelocityMax")->setValue(velocityMax);
+    QCOMPARE(writer.box("doubleSpinBoxRangeMax")->value(), rangeMax);
     const QString name = save({&writer.view});
-    QCOMPARE(elementsOf(name).at(1), QStringLiteral("Targetfilter Output=1 factorRange=3.28084"));
+    QCOMPARE(elementsOf(name).at(1),
+             QStringLiteral("Targetfilter Output=1 factorRange=") + QString::number(rangeFactor, 'g', 6));
 
     OutputViewFixture reader(1);
     echoUnits(reader.view);
     reader.view.loadParameterFile(name);
-    QCOMPARE(reader.view.getOutputSettings().units.unitRange, QStringLiteral("ft"));
-    QVERIFY(std::fabs(reader.view.getOutputSettings().units.factorVelocity - 2.23694) < 1e-9);
-    QCOMPARE(reader.box("doubleSpinBoxRangeMax")->value(), 150.0);
-    QCOMPARE(reader.box("doubleSpinBoxVelocityMax")->value(), 120.0);
-    QCOMPARE(reader.child<QGroupBox>("groupBox_range")->title(), QStringLiteral("Range [ft]"));
+    QCOMPARE(reader.view.getOutputSettings().units.unitRange, rangeUnit);
+    QVERIFY(std::fabs(reader.view.getOutputSettings().units.factorVelocity - velocityFactor) < 1e-9);
+    QCOMPARE(reader.box("doubleSpinBoxRangeMax")->value(), rangeMax);
+    QCOMPARE(reader.box("doubleSpinBoxVelocityMax")->value(), velocityMax);
+    QCOMPARE(reader.child<QGroupBox>("groupBox_range")->title(), "Range [" + rangeUnit + "]");
 }
 
 void tst_outputsection::legacyForm()

@@ -177,8 +177,8 @@ void tst_pexa2310_outputform::windowLimits()
         QCOMPARE(box->singleStep(), 0.1);
         QVERIFY(!box->keyboardTracking());
         QVERIFY(!box->acceptDrops());
-        QCOMPARE(box->minimumWidth(), 55);
-        QCOMPARE(box->maximumWidth(), 55);
+        QVERIFY(box->minimumWidth() >= 55);   // and wide enough for its widest text
+        QCOMPARE(box->maximumWidth(), box->minimumWidth());
         QCOMPARE(slider->minimum(), 0);
         QCOMPARE(slider->maximum(), maxima[i]);
         QCOMPARE(slider->value(), values[i]);

@@ -22,16 +22,6 @@
 
 namespace {
 
-unitParameter units(const char *range, double rangeFactor, const char *velocity, double velocityFactor)
-{
-    unitParameter u;
-    u.unitRange = QString::fromLatin1(range);
-    u.factorRange = rangeFactor;
-    u.unitVelocity = QString::fromLatin1(velocity);
-    u.factorVelocity = velocityFactor;
-    return u;
-}
-
 const unitParameter metresKmh = units("m", 1.0, "km/h", 3.6);
 const unitParameter feetKmh = units("ft", 3.28084, "km/h", 3.6);
 
@@ -97,6 +87,8 @@ private slots:
     void dominantDirection();
 
     void farRangeInFeet();
+    void rangeLimitsFollowTheUnit_data();
+    void rangeLimitsFollowTheUnit();
     void rangeAreaBoxesSendAndRead();
     void velocityUnitSetsTheAxis_data();
     void velocityUnitSetsTheAxis();
@@ -542,6 +534,58 @@ void tst_pexa2310_outputview::farRangeInFeet()
     QVERIFY(f.check("checkBoxDistanceFar")->isChecked());
     f.view.slotRangeAreaChanged(0);
     QCOMPARE(f.box("doubleSpinBoxRangeMax")->maximum(), 164.0);
+}
+
+void tst_pexa2310_outputview::rangeLimitsFollowTheUnit_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("nearLimit");   // 50 m shown in the unit
+    QTest::addColumn<double>("farLimit");    // 150 m
+    QTest::newRow("m") << "m" << 1.0 << 50.0 << 150.0;
+    QTest::newRow("ft") << "ft" << 3.28084 << 164.0 << 492.0;
+    QTest::newRow("mm") << "mm" << 1000.0 << 50000.0 << 150000.0;
+}
+
+// The area limits in the unit shown, from a unit change, the sensor's area
+// and the sensor block alike: a stored window arrives whole and goes to the
+// processing object in metres as stored.
+void tst_pexa2310_outputview::rangeLimitsFollowTheUnit()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, factor);
+    QFETCH(double, nearLimit);
+    QFETCH(double, farLimit);
+    const auto limitIs = [](OutputViewFixture &f, double limit) {
+        return f.box("doubleSpinBoxRangeMax")->maximum() == limit && f.box("doubleSpinBoxRangeMin")->maximum() == limit
+            && f.slider("sliderRangeMax")->maximum() == int(limit);
+    };
+    const auto shown = [factor](double metres) { return std::round(metres * factor * 10) / 10; };   // one decimal
+
+    OutputViewFixture f;
+    f.view.slotReceiveUnitParameters(units(qPrintable(unit), factor, "km/h", 3.6));
+    QVERIFY(limitIs(f, nearLimit));
+    f.view.slotRangeAreaChanged(1);
+    QVERIFY(limitIs(f, farLimit));
+    f.view.slotRangeAreaChanged(0);
+    QVERIFY(limitIs(f, nearLimit));
+
+    QSignalSpy range(&f.view, &PexaOutputConfiguration::setRangeOutput);
+    Pexa2310_parameter_t block;
+    std::memset(&block, 0, sizeof block);
+    block.output1.directionFlags = 3;
+    for (const auto &[area, maxRange, limit] : {std::tuple{1, 140.0, farLimit}, std::tuple{0, 40.0, nearLimit}}) {
+        block.rangeArea = uint16_t(area);
+        block.output1.minRange = 2;
+        block.output1.maxRange = float(maxRange);
+        f.view.applyOutputParameters(&block);
+        QVERIFY2(limitIs(f, limit), qPrintable(QString::number(area)));
+        QCOMPARE(f.box("doubleSpinBoxRangeMax")->value(), shown(maxRange));
+        QCOMPARE(f.box("doubleSpinBoxRangeMin")->value(), shown(2));
+        QVERIFY(!range.isEmpty());
+        const double sent = range.last().at(1).value<float32_t>();
+        QVERIFY2(std::fabs(sent - maxRange) < 0.05 / factor + 1e-4, qPrintable(QString::number(sent)));
+    }
 }
 
 void tst_pexa2310_outputview::rangeAreaBoxesSendAndRead()

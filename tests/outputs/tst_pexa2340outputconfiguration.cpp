@@ -389,7 +389,7 @@ private slots:
         QTest::addColumn<double>("engineering");
         QTest::newRow("m") << "m" << 1.0 << 35.0 << 50.0;
         QTest::newRow("ft") << "ft" << 3.280839895013123 << 115.0 << 50.0 * 3.280839895013123;
-        QTest::newRow("mm: 35 whatever the factor") << "mm" << 1000.0 << 35.0 << 50000.0;
+        QTest::newRow("mm") << "mm" << 1000.0 << 35000.0 << 50000.0;
     }
 
     void unitLimits()

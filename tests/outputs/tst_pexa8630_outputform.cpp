@@ -172,7 +172,7 @@ void tst_pexa8630_outputform::windowLimits()
         QCOMPARE(box->decimals(), 1);
         QCOMPARE(box->singleStep(), 0.1);
         QVERIFY(box->keyboardTracking());   // the toolkit's default on this form
-        QCOMPARE(box->minimumWidth(), width);
+        QVERIFY(box->minimumWidth() >= width);   // and wide enough for its widest text
         QCOMPARE(slider->maximum(), maxima[i]);
         QCOMPARE(slider->value(), values[i]);
         QCOMPARE(slider->orientation(), Qt::Horizontal);

@@ -185,7 +185,7 @@ void tst_pexa8680_outputform::windowLimits()
         QCOMPARE(box->singleStep(), 0.1);
         QCOMPARE(box->keyboardTracking(), tracking);
         QCOMPARE(box->acceptDrops(), drops);
-        QCOMPARE(box->minimumWidth(), 55);
+        QVERIFY(box->minimumWidth() >= 55);   // and wide enough for its widest text
         QCOMPARE(slider->maximum(), maxima[i]);
         QCOMPARE(slider->value(), values[i]);
         box->setValue(maxima[i] + 1);

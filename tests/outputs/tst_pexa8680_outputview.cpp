@@ -132,6 +132,7 @@ private slots:
 
     void unitChange_data();
     void unitChange();
+    void startsOutsideEngineeringMode();
     void engineeringMode();
 
     void sectionRoundTrip();
@@ -587,10 +588,9 @@ void tst_pexa8680_outputview::unitChange_data()
     QTest::addColumn<double>("wantMin");
     QTest::addColumn<double>("wantMax");
     QTest::addColumn<double>("axis");
-    QTest::addColumn<double>("engineeringMax");   // 40 m/s in the unit
-    QTest::newRow("m/s") << "m/s" << 1.0 << 10.0 << 20.0 << 40.0 << 40.0;
-    QTest::newRow("mph") << "mph" << 2.2369362920544 << 22.4 << 44.7 << 89.0 << 40 * 2.2369362920544;
-    QTest::newRow("km/h again") << "km/h" << 3.6 << 36.0 << 72.0 << 144.0 << 144.0;
+    QTest::newRow("m/s") << "m/s" << 1.0 << 10.0 << 20.0 << 40.0;
+    QTest::newRow("mph") << "mph" << 2.2369362920544 << 22.4 << 44.7 << 89.0;
+    QTest::newRow("km/h again") << "km/h" << 3.6 << 36.0 << 72.0 << 144.0;
 }
 
 void tst_pexa8680_outputview::unitChange()
@@ -600,14 +600,13 @@ void tst_pexa8680_outputview::unitChange()
     QFETCH(double, wantMin);
     QFETCH(double, wantMax);
     QFETCH(double, axis);
-    QFETCH(double, engineeringMax);
     Fixture f;
     f.view.slotSynchronisationGuiHw(true);
     f.box("doubleSpinBoxVelocityMax_2")->setValue(72);
     f.box("doubleSpinBoxVelocityMin_2")->setValue(36);
     f.view.slotFilterValuesChanged();
     f.frames();
-    QCOMPARE(f.plot()->xAxis->range(), QCPRange(0, 50));
+    QCOMPARE(f.plot()->xAxis->range(), QCPRange(0, 144));   // km/h from the start
     QCOMPARE(f.plot("widgetHistogramRange")->yAxis->range(), QCPRange(-50, 250));
     QSignalSpy velocity(&f.view, &Pexa8680_outputConfiguration::setVelocityOutput);
     QSignalSpy units(&f.view, &PexaOutputConfiguration::signalUpdateUnitParamsInGUI);
@@ -628,23 +627,45 @@ void tst_pexa8680_outputview::unitChange()
     QCOMPARE(f.plot()->xAxis->range(), QCPRange(0, axis));
     QCOMPARE(f.plot("widgetHistogramRange")->yAxis->range(), QCPRange(0, axis));
 
-    // Engineering mode or not, the maximum is 40 m/s.
+    // Engineering mode or not, the limit stays the rescaled 250 km/h.
+    const double limit = f.box("doubleSpinBoxVelocityMax_2")->maximum();
+    QVERIFY(std::fabs(limit - 250 / 3.6 * factor) < 0.051);   // one decimal
     for (bool on : {true, false}) {
         f.view.slotReceiveEngineeringMode(on);
-        QVERIFY(std::fabs(f.box("doubleSpinBoxVelocityMax_2")->maximum() - engineeringMax) < 0.051);   // one decimal
-        QCOMPARE(f.slider("sliderVelocityMax_2")->maximum(), int(engineeringMax));
+        QCOMPARE(f.box("doubleSpinBoxVelocityMax_2")->maximum(), limit);
+        QCOMPARE(f.slider("sliderVelocityMax_2")->maximum(), int(250 / 3.6 * factor));
     }
 }
 
+// Before any unit change or mode switch: the detection box is an
+// engineering control, and the velocity axis is that of the units in effect.
+void tst_pexa8680_outputview::startsOutsideEngineeringMode()
+{
+    Fixture f;
+    f.view.show();
+    QVERIFY(f.child<QComboBox>("comboBoxDectionDirection")->isHidden());
+    QCOMPARE(f.view.defaultVelocityMaximum(), 144.0);   // 40 m/s in km/h
+    QCOMPARE(f.plot()->xAxis->range(), QCPRange(0, 144));
+}
+
+// Switching the mode leaves the window alone, so a fast window is not cut to
+// 144 km/h and nothing reaches the processing object or the sensor.
 void tst_pexa8680_outputview::engineeringMode()
 {
     Fixture f;
     QComboBox *detection = f.child<QComboBox>("comboBoxDectionDirection");
+    f.view.show();
+    f.box("doubleSpinBoxVelocityMax_2")->setValue(200);
+    f.view.slotSynchronisationGuiHw(true);
+    QSignalSpy velocity(&f.view, &Pexa8680_outputConfiguration::setVelocityOutput);
     QSignalSpy chosen(&f.view, &Pexa8680_outputConfiguration::setDetectionDirection);
     f.view.slotReceiveEngineeringMode(true);
-    QVERIFY(!detection->isHidden());
-    QCOMPARE(f.box("doubleSpinBoxVelocityMax_2")->maximum(), 144.0);
-    QCOMPARE(f.box("doubleSpinBoxVelocityMax_2")->value(), 144.0);
+    QVERIFY(detection->isVisible());
+    QCOMPARE(f.box("doubleSpinBoxVelocityMax_2")->maximum(), 250.0);
+    QCOMPARE(f.box("doubleSpinBoxVelocityMax_2")->value(), 200.0);
+    QCOMPARE(f.slider("sliderVelocityMax_2")->maximum(), 250);
+    QCOMPARE(velocity.count(), 0);
+    QVERIFY(!f.view.sensorWrites().timer().isActive());
     detection->setCurrentIndex(1);
     detection->setCurrentIndex(0);
     QCOMPARE(chosen.count(), 2);
@@ -654,6 +675,9 @@ void tst_pexa8680_outputview::engineeringMode()
     QCOMPARE(chosen.count(), 2);   // only the form's spelling counts
     f.view.slotReceiveEngineeringMode(false);
     QVERIFY(detection->isHidden());
+    QCOMPARE(f.box("doubleSpinBoxVelocityMax_2")->value(), 200.0);
+    QCOMPARE(velocity.count(), 0);
+    QVERIFY(!f.view.sensorWrites().timer().isActive());
     QCOMPARE(f.frames(), QStringList());
 }
 
