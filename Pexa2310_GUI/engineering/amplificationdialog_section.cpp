@@ -12,7 +12,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcAmplification, "pexa.engineering.amplification")
+Q_LOGGING_CATEGORY(lcAmplification, "pexa.engineering.amplification", QtInfoMsg)
 
 const QString SectionName = QStringLiteral("zDAmplification");
 // Files of the dialog's own earlier name load as well.

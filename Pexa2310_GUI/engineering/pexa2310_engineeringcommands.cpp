@@ -7,6 +7,8 @@
 #include "pexa2310_rs232_read.h"
 #include "ui_pexa2310_engineeringcommands.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -57,6 +59,9 @@ Pexa2310_EngineeringCommands::Pexa2310_EngineeringCommands(Pexa2310_RS232_Read *
 // need more than the form's width, and with no horizontal scroll bar the
 // right-hand ones would be cut off. Each show (before the window appears, when
 // the layouts count the shown groups) widens the window to fit them.
+// The form is also taller than many screens: the window, its title bar
+// included, opens within the screen's free area and its contents scroll;
+// where even the width does not fit, they scroll sideways too.
 void Pexa2310_EngineeringCommands::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -69,8 +74,31 @@ void Pexa2310_EngineeringCommands::showEvent(QShowEvent *event)
     const QMargins margins = layout()->contentsMargins();
     const int needed = area->widget()->minimumSizeHint().width() + 2 * area->frameWidth()
         + area->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
-    if (needed > width())
-        resize(needed, height());
+    QSize size(qMax(needed, width()), height());
+
+    const QScreen *shownOn = screen();
+    if (!shownOn) {
+        resize(size);
+        return;
+    }
+    // The window manager's frame is known once a window has been framed: this
+    // one's, or else that of another shown window (such as the main window).
+    QSize frame = frameGeometry().size() - geometry().size();
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (frame.isNull() && w != this && w->isVisible())
+            frame = w->frameGeometry().size() - w->geometry().size();
+    const QRect free = shownOn->availableGeometry();
+    size = size.boundedTo(free.size() - frame);
+    area->setHorizontalScrollBarPolicy(size.width() < needed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    resize(size);
+    QRect framed(frameGeometry().topLeft(), size + frame);
+    if (!free.contains(framed)) {
+        framed.moveRight(qMin(framed.right(), free.right()));
+        framed.moveBottom(qMin(framed.bottom(), free.bottom()));
+        framed.moveLeft(qMax(framed.left(), free.left()));
+        framed.moveTop(qMax(framed.top(), free.top()));
+        move(framed.topLeft());
+    }
 }
 
 Pexa2310_EngineeringCommands::~Pexa2310_EngineeringCommands()

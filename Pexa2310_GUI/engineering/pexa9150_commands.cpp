@@ -15,7 +15,7 @@
 #include "recordaccess.h"
 #include "ui_pexa9150_commands.h"
 
-Q_LOGGING_CATEGORY(lcBeams, "pexa.engineering.beams")
+Q_LOGGING_CATEGORY(lcBeams, "pexa.engineering.beams", QtInfoMsg)
 
 // plotBeamData reads a processed record's beam part as a streamingBeam_t.
 static_assert(offsetof(processedData_t, rotmanInfo) - offsetof(processedData_t, beamRecordType)

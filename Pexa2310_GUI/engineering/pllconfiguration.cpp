@@ -20,7 +20,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPll, "pexa.engineering.pll")
+Q_LOGGING_CATEGORY(lcPll, "pexa.engineering.pll", QtInfoMsg)
 
 constexpr quint16 SubSpiData = 0xE0FF;   // SPI word on the PLL's chip select
 constexpr quint16 SubCsPoti = 0xE3FF;    // chip-select mask
@@ -146,6 +146,12 @@ pllConfiguration::~pllConfiguration()
     delete link;
     link = nullptr;
     delete ui;
+}
+
+void pllConfiguration::closeEvent(QCloseEvent *event)
+{
+    comPortDialog.close();
+    QWidget::closeEvent(event);
 }
 
 // --- Connecting --------------------------------------------------------------

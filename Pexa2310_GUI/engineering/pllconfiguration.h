@@ -16,6 +16,7 @@
 #include "comport_dialog.h"
 
 class Pexa2310_RS232_Read;
+class QCloseEvent;
 class QLedIndicator;
 class SerialPortEnumerator;
 
@@ -62,6 +63,11 @@ public:
     // its four tries, so only a line the link dropped silently gets here.
     static constexpr int LineWatchdogMs = 20000;
     static constexpr unsigned long ThreadStopWaitMs = 100;
+
+protected:
+    // Closes the port dialog with the window: as the run's only window, its
+    // close ends the program, which an open dialog would keep running.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_buttonConnect_clicked();

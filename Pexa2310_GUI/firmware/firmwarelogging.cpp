@@ -1,3 +1,3 @@
 #include "firmwarelogging.h"
 
-Q_LOGGING_CATEGORY(lcFirmware, "pexa.firmware")
+Q_LOGGING_CATEGORY(lcFirmware, "pexa.firmware", QtInfoMsg)

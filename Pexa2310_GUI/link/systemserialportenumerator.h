@@ -1,7 +1,8 @@
 // The serial ports of this machine, as the operating system lists them
 // (QSerialPortInfo), then the device paths of the environment variable
-// PEXA_EXTRA_PORTS (colon-separated), each with the friendly name
-// "simulated sensor": the system does not list pseudo-terminals.
+// PEXA_EXTRA_PORTS (colon-separated) that exist, each with the friendly name
+// "simulated sensor": the system does not list pseudo-terminals. A path that
+// does not exist is named in a warning instead.
 #ifndef SYSTEMSERIALPORTENUMERATOR_H
 #define SYSTEMSERIALPORTENUMERATOR_H
 

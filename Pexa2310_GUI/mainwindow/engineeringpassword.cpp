@@ -84,12 +84,17 @@ bool EngineeringPassword::recordAccepts(const QString &record, const QString &ty
 
 bool EngineeringPassword::accepts(const QString &typed)
 {
-    const QSettings settings(pexaSettingsOrganisation(), QCoreApplication::applicationName());
-    const QVariant stored = settings.value(QLatin1String(SettingsKey));
+    const std::unique_ptr<QSettings> settings = pexaOpenSettings();
+    if (!settings) {
+        qCWarning(lcMainWindow) << "The settings store cannot be read; no engineering password is accepted";
+        return false;
+    }
+    const QVariant stored = settings->value(QLatin1String(SettingsKey));
     if (!stored.isValid())
         return recordAccepts(defaultRecord, typed);
+    // Only a text is a record: a typed value or a list read from the store is not.
     Record parsed;
-    if (!parse(stored.toString(), parsed)) {
+    if (stored.userType() != QMetaType::QString || !parse(stored.toString(), parsed)) {
         qCWarning(lcMainWindow) << "The stored engineering password record is malformed; no password is accepted";
         return false;
     }

@@ -28,9 +28,10 @@ constexpr double factorMph = 2.236; // the product's own rounding, not 2.2369
 
 void store(const QString &key, const QVariant &value)
 {
-    QSettings settings(pexaSettingsOrganisation(), QCoreApplication::applicationName());
-    settings.setValue(key, value);
-    settings.sync();
+    if (const std::unique_ptr<QSettings> settings = pexaOpenSettings()) {
+        settings->setValue(key, value);
+        settings->sync();
+    }
 }
 
 } // namespace

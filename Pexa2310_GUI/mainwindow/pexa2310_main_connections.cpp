@@ -10,6 +10,7 @@
 #include "correctiondialog.h"
 #include "detectionconfiguration.h"
 #include "outputconfiguration.h"
+#include "pexa2310_errorlog.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa2310_thread_processing.h"
 #include "pexa9150_commands.h"
@@ -17,12 +18,35 @@
 #include "rawsignalconfiguration.h"
 #include "ui_pexa2310_main.h"
 
+#include <QEvent>
+
 namespace {
 
 using Main = Pexa2310_main;
 using Protocol = Pexa2310_RS232_Read;
 using Processing = Pexa2310_Thread_Processing;
 using Detection = DetectionConfiguration;
+
+// Keeps a checkable action checked while its window is shown, also when the
+// window is closed with its title bar button (a minimised window stays shown).
+class CheckedWhileShown : public QObject
+{
+public:
+    CheckedWhileShown(QAction *action, QWidget *window) : QObject(action), m_action(action)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            m_action->setChecked(static_cast<QWidget *>(watched)->isVisible());
+        return false;
+    }
+
+private:
+    QAction *m_action;
+};
 
 } // namespace
 
@@ -169,4 +193,5 @@ void Pexa2310_main::connectTimerFirmwareChannelsAndErrorLog()
 
     connect(m_protocol, &Protocol::signalFrequencyChannel, this, &Main::slotSetActionChannel);
     connect(ui->actionError_Log, &QAction::triggered, this, &Main::slotErrorLogWindow);
+    new CheckedWhileShown(ui->actionError_Log, m_errorLog);
 }

@@ -61,7 +61,10 @@ Pass readSection(const QString &fileName, const QStringList &names, Qt::CaseSens
         case QXmlStreamReader::StartElement: {
             ++depth;
             if (depth == 1) {
-                if (xml.qualifiedName() != QLatin1String("Config")) {
+                // "Config" in any letter case, as the older files wrote it;
+                // never a prefixed or namespaced root.
+                if (!xml.namespaceUri().isEmpty()
+                    || xml.qualifiedName().compare(QLatin1String("Config"), Qt::CaseInsensitive) != 0) {
                     pass.error = ParameterFileRead::Refused;
                     pass.errorText = QStringLiteral("the root is not \"Config\"");
                     break;

@@ -40,7 +40,8 @@ struct ParameterElement {
 // attributes, in file order. False (the reason logged) when the file is no
 // regular file, cannot be opened or parsed, carries a document type, holds a
 // token longer than 64 KB or the character U+0000 in an attribute of a
-// section asked for, or its root is not exactly "Config"; a file
+// section asked for, or its root is not "Config" (in any letter case, without
+// prefix or namespace); a file
 // without such elements is read successfully and gives none.
 bool readParameterElements(const QString &fileName, const QStringList &names, QList<ParameterElement> *elements);
 
@@ -53,8 +54,8 @@ bool lastIntAttribute(const QList<ParameterElement> &elements, const QString &at
 // nameCase; attribute names always exactly), in file order, and how the read
 // ended. A file that breaks off or is not well-formed gives what was read
 // before the error with its kind, text, line and column; one refused whole
-// (no regular file, unreadable, a document type, a root other than exactly
-// "Config") gives nothing but the error. Logs nothing: each section reports
+// (no regular file, unreadable, a document type, a root other than "Config"
+// in any letter case) gives nothing but the error. Logs nothing: each section reports
 // in its own way.
 struct ParameterFileRead {
     enum Error {

@@ -1,7 +1,9 @@
 // The four CSV side files of a recording: semicolon-separated rows for
-// spreadsheets, UTF-8, numbers in the C locale. Each appender opens, writes,
-// flushes and closes its file, so the file is complete after every row; a
-// row that cannot be written whole fails the recording like the log would.
+// spreadsheets, in the system's 8-bit encoding (the locale's codec, which that
+// system's spreadsheet programs assume), numbers in the C locale. Each appender
+// opens, writes, flushes and closes its file, so the file is complete after
+// every row; a row that cannot be written whole fails the recording like the
+// log would.
 #include "pexa2310_recording.h"
 
 #include "recordinglog.h"
@@ -42,7 +44,7 @@ void Pexa2310_recording::appendCsvRow(int which, Header header, const QString &r
         qCWarning(lcRecording) << "cannot open" << name << ":" << file.errorString();
         return;
     }
-    const QByteArray bytes = isNew ? header().toUtf8() + row.toUtf8() : row.toUtf8();
+    const QByteArray bytes = isNew ? header().toLocal8Bit() + row.toLocal8Bit() : row.toLocal8Bit();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         noteFailure(file);
         return;

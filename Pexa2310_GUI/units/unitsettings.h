@@ -22,17 +22,21 @@ inline QString factorVelocityKey() { return QStringLiteral("FactorVelocity"); }
 // the range pair.
 enum class Keys { All, RangeOnly };
 
-// units with the stored values of the chosen keys; a key not stored gives
-// the unitParameter default ("m", 1, "km/h", 3.6).
+// units with the stored values of the chosen keys; a key not stored (or a
+// store that cannot be read) gives the unitParameter default ("m", 1,
+// "km/h", 3.6).
 inline unitParameter readStoredUnits(unitParameter units, Keys keys = Keys::All)
 {
     const unitParameter defaults;
-    const QSettings store(pexaSettingsOrganisation(), QCoreApplication::applicationName());
-    units.unitRange = store.value(unitRangeKey(), defaults.unitRange).toString();
-    units.factorRange = store.value(factorRangeKey(), defaults.factorRange).toDouble();
+    const std::unique_ptr<QSettings> store = pexaOpenSettings();
+    const auto stored = [&store](const QString &key, const QVariant &fallback) {
+        return store ? store->value(key, fallback) : fallback;
+    };
+    units.unitRange = stored(unitRangeKey(), defaults.unitRange).toString();
+    units.factorRange = stored(factorRangeKey(), defaults.factorRange).toDouble();
     if (keys == Keys::All) {
-        units.unitVelocity = store.value(unitVelocityKey(), defaults.unitVelocity).toString();
-        units.factorVelocity = store.value(factorVelocityKey(), defaults.factorVelocity).toDouble();
+        units.unitVelocity = stored(unitVelocityKey(), defaults.unitVelocity).toString();
+        units.factorVelocity = stored(factorVelocityKey(), defaults.factorVelocity).toDouble();
     }
     return units;
 }

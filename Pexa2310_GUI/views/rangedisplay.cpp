@@ -91,8 +91,9 @@ rangeDisplay::rangeDisplay(Pexa2310_RS232_Read *protocol)
     ui->comboShowRange->hide();
     slotEnableRangeFilter(0);
     ui->groupBoxThreshold->hide();
-    QSettings settings(pexaSettingsOrganisation(), QCoreApplication::applicationName());
-    ui->spinBoxLogAfterCycles->setValue(settings.value(QLatin1String(LogAfterCyclesKey), QStringLiteral("1")).toInt());
+    const std::unique_ptr<QSettings> settings = pexaOpenSettings();
+    ui->spinBoxLogAfterCycles->setValue(
+        settings ? settings->value(QLatin1String(LogAfterCyclesKey), QStringLiteral("1")).toInt() : 1);
 }
 
 rangeDisplay::~rangeDisplay()
@@ -333,9 +334,10 @@ void rangeDisplay::on_doubleSpinBoxThresholdOutput2_valueChanged(double value) {
 
 void rangeDisplay::on_spinBoxLogAfterCycles_textChanged(const QString &text)
 {
-    QSettings settings(pexaSettingsOrganisation(), QCoreApplication::applicationName());
-    settings.setValue(QLatin1String(LogAfterCyclesKey), text);
-    settings.sync();
+    if (const std::unique_ptr<QSettings> settings = pexaOpenSettings()) {
+        settings->setValue(QLatin1String(LogAfterCyclesKey), text);
+        settings->sync();
+    }
 }
 
 void rangeDisplay::setThresholdSpinBoxMode(int output, int mode)

@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -645,8 +646,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *area = w.findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
         QWidget *contents = area->widget();
+        // Wider than the test screen, as on a large one (room for the bar and margins).
+        w.resize(contents->minimumSizeHint().width() + 60, w.height());
         QTRY_VERIFY(area->verticalScrollBar()->isVisible());
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
         QVERIFY2(contents->width() <= area->viewport()->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(contents->width()).arg(area->viewport()->width())));
         const QString dir = QCoreApplication::applicationDirPath();
@@ -660,6 +663,31 @@ private slots:
         QVERIFY(w.grab().save(dir + QStringLiteral("/engineeringwindow-replies.png")));
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         QVERIFY(w.grab().save(dir + QStringLiteral("/engineeringwindow-bottom.png")));
+    }
+
+    // The form is larger than the test screen (800 x 600): the window, frame
+    // included, opens within its free area, and every group can be scrolled to.
+    void opensWithinTheScreen()
+    {
+        Window w(nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect free = w.screen()->availableGeometry();
+        QVERIFY2(free.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
+                                .arg(w.frameGeometry().x()).arg(w.frameGeometry().y())));
+        auto *area = w.findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
+        QWidget *contents = area->widget();
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->viewport()->width() + area->horizontalScrollBar()->maximum()
+                >= contents->minimumSizeHint().width());
+        // Shown again, it keeps to the screen.
+        w.hide();
+        w.resize(1804, 1440);
+        w.show();
+        QVERIFY(free.contains(w.frameGeometry()));
     }
 
 private:

@@ -2,9 +2,9 @@
 // takes every section's elements from, and that every view and dialog with
 // a section then loads as the main window's "load" hands it to them. What
 // the reader gives back for a file it accepts must be what a plain reader of
-// the whole input finds: the root's children of the names asked, in file
-// order, each with its attribute names in order and their values (the first
-// and last few). The form that keeps what stands before an error gives the
+// the whole input finds: a root "Config" in any letter case, its children of
+// the names asked, in file order, each with its attribute names in order and
+// their values (the first and last few). The form that keeps what stands before an error gives the
 // same count when there is none, and nothing for a file refused whole.
 #include "amplificationdialog.h"
 #include "correctiondialog.h"
@@ -81,10 +81,16 @@ QList<Child> plainChildren(const QByteArray &input)
     int depth = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth == 2)
+        if (token == QXmlStreamReader::StartElement && ++depth == 1) {
+            // "Config" in any letter case, without prefix or namespace.
+            if (!xml.namespaceUri().isEmpty()
+                || xml.qualifiedName().compare(QLatin1String("Config"), Qt::CaseInsensitive) != 0)
+                fuzzsupport::fail(QStringLiteral("the reader accepted the root \"%1\"").arg(xml.qualifiedName()));
+        } else if (token == QXmlStreamReader::StartElement && depth == 2) {
             children.append({xml.qualifiedName().toString(), xml.attributes()});
-        else if (token == QXmlStreamReader::EndElement)
+        } else if (token == QXmlStreamReader::EndElement) {
             --depth;
+        }
     }
     if (xml.hasError())
         fuzzsupport::fail(QStringLiteral("the reader accepted a file that a plain reader refuses: %1").arg(xml.errorString()));

@@ -1,13 +1,15 @@
 // The engineering password setting: a salted PBKDF2 record checked against a
 // reference computed here (and against the RFC 7914 test vector), the
 // built-in default that accepts "qz" in exactly that case, a stored record
-// that replaces the default, and malformed records that accept nothing.
+// that replaces the default, and malformed records, values of another type
+// and stores that cannot be read, which accept nothing.
 #include <QtTest>
 
 #include <QMessageAuthenticationCode>
 #include <QSettings>
 
 #include "engineeringpassword.h"
+#include "settingsstorefile.h"
 
 namespace {
 
@@ -58,7 +60,8 @@ class tst_engineeringpassword : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { store(QVariant()); }
+    // By hand: after a damaged store Qt itself must not read it again.
+    void cleanup() { QFile::remove(QSettings(organisation, QCoreApplication::applicationName()).fileName()); }
 
     void referenceMatchesTheRfcVector()
     {
@@ -176,6 +179,42 @@ private slots:
         file.close();
         QVERIFY(EngineeringPassword::accepts(QStringLiteral("passwd")));
         QVERIFY(!EngineeringPassword::accepts(QStringLiteral("qz")));
+    }
+
+    // Store files as left by hand or by damage. A value that is no text, or
+    // a store that cannot be read, accepts neither the record it may hold
+    // nor the default; and the check returns.
+    void storesThatGiveNoRecordAcceptNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("warning");
+        const QByteArray key = "EngineeringPassword=";
+        QTest::newRow("damaged list") << "[General]\n" + key + SettingsStoreFile::damagedList() + "\n"
+                                      << "store cannot be read";
+        QTest::newRow("damaged neighbour") << "[General]\n" + key + rfcRecord.toLatin1() + "\nUnitRange="
+                                                  + SettingsStoreFile::damagedList() + "\n"
+                                           << "store cannot be read";
+        QTest::newRow("typed number") << "[General]\n" + key + "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                                      << "store cannot be read";
+        QTest::newRow("bytes holding the record") << "[General]\n" + key + "@ByteArray(" + rfcRecord.toLatin1() + ")\n"
+                                                  << "record is malformed";
+        QTest::newRow("list") << "[General]\n" + key + rfcRecord.toLatin1() + ", " + rfcRecord.toLatin1() + "\n"
+                              << "record is malformed";
+    }
+
+    void storesThatGiveNoRecordAcceptNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, warning);
+        const SettingsStoreFile stored(file);
+        QVERIFY(stored.written());
+        for (const char *typed : {"passwd", "qz"}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+            if (warning.startsWith(QLatin1String("store")))
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds a typed value")));
+            QVERIFY(!EngineeringPassword::accepts(QString::fromLatin1(typed)));
+        }
+        QCOMPARE(stored.content(), file);   // left as it was
     }
 
     // A broken setting must not fall back to the well-known default.

@@ -8,6 +8,8 @@
 #include <QSettings>
 
 #include "guisettings.h"
+#include "settingsstorefile.h"
+#include "unitsettings.h"
 
 namespace {
 
@@ -146,6 +148,31 @@ private slots:
             QVERIFY(qAbs(s.value("Factor" + kind).toDouble() - factor) < 1e-12);
             QCOMPARE(s.allKeys().size(), 2); // only this pair was written
         }
+    }
+
+    // A store that cannot be read (a damaged typed value beside the units):
+    // the units read back are the defaults, a click still broadcasts, and
+    // nothing is written into the store.
+    void unreadableStoreGivesDefaultsAndIsNotWritten()
+    {
+        const QByteArray file = "[General]\nUnitRange=ft\nFactorRange=3.28\nEngineeringPassword="
+            + SettingsStoreFile::damagedList() + "\n";
+        const SettingsStoreFile stored(file);
+        QVERIFY(stored.written());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds a typed value")));
+        const unitParameter read = unitsettings::readStoredUnits(unitParameter());
+        const unitParameter defaults;
+        QCOMPARE(read.unitRange, defaults.unitRange);
+        QCOMPARE(read.factorRange, defaults.factorRange);
+        QCOMPARE(read.unitVelocity, defaults.unitVelocity);
+
+        guiSettings w;
+        QSignalSpy spy(&w, &guiSettings::signalUnitParameters);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds a typed value")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds a typed value")));
+        radio(w, "radioButton_UnitFeet")->click();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(stored.content(), file);
     }
 
     void feetIsExact()

@@ -437,6 +437,22 @@ private slots:
         QVERIFY(!A::errorLog(w)->isVisible());
     }
 
+    // Closed with its title bar button, the log unchecks its action, so the
+    // next click shows it again.
+    void errorLogActionFollowsTheClosedWindow()
+    {
+        W *w = m_window.get();
+        QAction *action = A::ui(w)->actionError_Log;
+        action->trigger();
+        QVERIFY(A::errorLog(w)->isVisible());
+        QVERIFY(A::errorLog(w)->close());
+        QVERIFY(!action->isChecked());
+        action->trigger();
+        QVERIFY(action->isChecked());
+        QVERIFY(A::errorLog(w)->isVisible());
+        A::errorLog(w)->close();
+    }
+
     void productTitle_data()
     {
         QTest::addColumn<int>("code");

@@ -3,6 +3,9 @@
 // event loop and return its result.
 #include <QtTest>
 
+#include <QDialog>
+#include <QPushButton>
+
 #include "qtwarningguard.h"
 #include "startup.h"
 
@@ -55,6 +58,35 @@ private slots:
         int result = 0;
         QCOMPARE(visibleWindowsOfRun({"prog", "-PLL"}, result), QStringList{"pllConfiguration"});
         QCOMPARE(result, 3);
+        QCOMPARE(guard.caught(), QStringList());
+    }
+
+    // The PLL window is the run's only window: closing it ends the program,
+    // also while its own port dialog is open.
+    void closingThePllWindowEndsTheRun()
+    {
+        QtWarningGuard guard;
+        bool dialogWasOpen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *pll = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qstrcmp(w->metaObject()->className(), "pllConfiguration") == 0)
+                    pll = w;
+            QVERIFY(pll);
+            auto *connect = pll->findChild<QPushButton *>(QStringLiteral("buttonConnect"));
+            QVERIFY(connect);
+            connect->click();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                dialogWasOpen |= w != pll && w->isVisible() && qobject_cast<QDialog *>(w);
+            pll->close();
+        });
+        QTimer deadline;   // a run left going is ended with 99
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        deadline.start(10000);
+        const int result = pexaRun({"prog", "-pll"});
+        QVERIFY(dialogWasOpen);
+        QCOMPARE(result, 0);
         QCOMPARE(guard.caught(), QStringList());
     }
 

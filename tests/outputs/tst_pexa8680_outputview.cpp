@@ -326,9 +326,12 @@ void tst_pexa8680_outputview::directionFromTheSensorBlock()
     block.output2.enabled = 1;
     block.output2.signal = 1;
     block.output2.filter = 3;
-    if (flags == 7)
+    if (flags == 7) {
+        QLoggingCategory::setFilterRules(QStringLiteral("pexa.outputs.debug=true"));   // off by default
         QTest::ignoreMessage(QtDebugMsg, "No Output Set: 2");
+    }
     f.view.applyOutputParameters(&block);
+    QLoggingCategory::setFilterRules(QString());
     QCOMPARE(f.check("checkBoxVelocityReceding_2")->isChecked(), receding);
     QCOMPARE(f.check("checkBoxVelocityApproaching_2")->isChecked(), approaching);
     QCOMPARE(f.box("doubleSpinBoxVelocityMin_2")->value(), 36.0);

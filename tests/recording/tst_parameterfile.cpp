@@ -293,6 +293,14 @@ void TestParameterFile::readerTakesTheSectionsElements_data()
         << true << QStringList{"S 1", "U 5", "S 6"};
     QTest::newRow("no such section") << head + "<Config><T a=\"2\"/></Config>" << true << QStringList();
     QTest::newRow("another root") << head + "<Recording><S a=\"1\"/></Recording>" << false << QStringList();
+    QTest::newRow("root in lower case") << head + "<config><S a=\"1\"/></config>" << true << QStringList{"S 1"};
+    QTest::newRow("root in capitals") << head + "<CONFIG><S a=\"1\"/></CONFIG>" << true << QStringList{"S 1"};
+    QTest::newRow("root in mixed case") << head + "<cOnFiG><S a=\"1\"/></cOnFiG>" << true << QStringList{"S 1"};
+    QTest::newRow("longer root") << head + "<Configs><S a=\"1\"/></Configs>" << false << QStringList();
+    QTest::newRow("root in a default namespace")
+        << head + "<Config xmlns=\"urn:pexa\"><S a=\"1\"/></Config>" << false << QStringList();
+    QTest::newRow("lower-case root with a prefix")
+        << head + "<x:config xmlns:x=\"urn:pexa\"><S a=\"1\"/></x:config>" << false << QStringList();
     QTest::newRow("root with a prefix")
         << head + "<x:Config xmlns:x=\"urn:pexa\"><S a=\"1\"/></x:Config>" << false << QStringList();
     QTest::newRow("section with a prefix is another section")

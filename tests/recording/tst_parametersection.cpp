@@ -162,6 +162,12 @@ void TestParameterSection::fullReadKeepsWhatStandsBeforeAnError_data()
     QTest::newRow("document type refused whole")
         << head + "<!DOCTYPE Config>\n" + root + "<S a=\"1\"/></Config>" << ParameterFileRead::Refused
         << QStringList() << QString() << qint64(0);
+    QTest::newRow("root in capitals")
+        << head + "<CONFIG date=\"2026-12-31\" Version=\"3\"><S a=\"1\"/></CONFIG>" << ParameterFileRead::NoError
+        << QStringList{"1"} << "2026-12-31" << qint64(0);
+    QTest::newRow("namespaced root refused whole")
+        << head + "<Config xmlns=\"urn:pexa\" date=\"x\" Version=\"3\"><S a=\"1\"/></Config>"
+        << ParameterFileRead::Refused << QStringList() << QString() << qint64(0);
     QTest::newRow("another root refused whole")
         << head + "<Recording date=\"x\" Version=\"3\"><S a=\"1\"/></Recording>" << ParameterFileRead::Refused
         << QStringList() << QString() << qint64(0);
@@ -222,6 +228,7 @@ void TestParameterSection::dispatchByTheRootsAttributes_data()
     QTest::newRow("date only") << head + "<Config date=\"d\"><S/></Config>" << "legacy";
     QTest::newRow("no date") << head + "<Config Version=\"1\"/>" << "";
     QTest::newRow("version in other case is none") << head + "<Config date=\"d\" version=\"1\"/>" << "legacy";
+    QTest::newRow("root in lower case") << head + "<config date=\"d\" Version=\"1\"/>" << "current";
     QTest::newRow("another root") << head + "<Other date=\"d\" Version=\"1\"/>" << "";
     QTest::newRow("broken after the root") << head + "<Config date=\"d\" Version=\"1\"><S <" << "current";
     QTest::newRow("missing file") << QByteArray() << "";

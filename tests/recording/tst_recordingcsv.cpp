@@ -1,10 +1,12 @@
 // The four CSV side files of a recording, compared with texts built here from
-// the column rules: header once, row fields, number formats, UTF-8.
+// the column rules: header once, row fields, number formats, the locale's
+// 8-bit encoding (UTF-8 on this system, set so in init).
 #include "pexa2310_recording.h"
 #include "recordbuilders.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -53,6 +55,8 @@ private slots:
     void targetListFilePadsMissingTargets();
     void rangeFileHeaderAndFormats();
     void noRecordingNoFiles();
+    void degreeSignInTheLocaleEncoding_data();
+    void degreeSignInTheLocaleEncoding();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -62,6 +66,7 @@ private:
 
 void TestRecordingCsv::init()
 {
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     m_tmp.reset(new QTemporaryDir);
     m_tempFolder.reset(new TempFolderOverride(m_tmp->path()));
     m_recorder.reset(new Pexa2310_recording);
@@ -74,6 +79,7 @@ void TestRecordingCsv::cleanup()
     m_recorder.reset();
     m_tempFolder.reset();
     m_tmp.reset();
+    QTextCodec::setCodecForLocale(nullptr);
 }
 
 void TestRecordingCsv::rawFileTakesColumnsAsLaidDown()
@@ -217,6 +223,43 @@ void TestRecordingCsv::noRecordingNoFiles()
     idle.writeRangeCsv(&r);
     QVERIFY(idle.rangeListCsvFileName().isEmpty());
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files).size(), 1);   // only the open log
+}
+
+// The headers with a degree sign, as a spreadsheet of a system with that
+// locale encoding reads them: one byte B0h in Latin-1, C2h B0h in UTF-8.
+void TestRecordingCsv::degreeSignInTheLocaleEncoding_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<bool>("targets");   // else the range file
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("Latin-1, targets") << QByteArray("ISO-8859-1") << true << QByteArray("T_0_angle_\xb0;");
+    QTest::newRow("Latin-1, range") << QByteArray("ISO-8859-1") << false << QByteArray("temperature/\xb0" "C\n");
+    QTest::newRow("Windows-1252, range") << QByteArray("windows-1252") << false << QByteArray("temperature/\xb0" "C\n");
+    QTest::newRow("UTF-8, targets") << QByteArray("UTF-8") << true << QByteArray("T_0_angle_\xc2\xb0;");
+    QTest::newRow("UTF-8, range") << QByteArray("UTF-8") << false << QByteArray("temperature/\xc2\xb0" "C\n");
+}
+
+void TestRecordingCsv::degreeSignInTheLocaleEncoding()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(bool, targets);
+    QFETCH(QByteArray, expected);
+    QTextCodec *locale = QTextCodec::codecForName(codec);
+    QVERIFY(locale);
+    QTextCodec::setCodecForLocale(locale);
+    QString name;
+    if (targets) {
+        const streamingTargetList_t t = targetList(1, 1, 1.0f);
+        m_recorder->writeTargetListCsv(&t, 1);
+        name = m_recorder->targetListCsvFileName();
+    } else {
+        const streamingRangeList_t r = rangeList(1.0f, 2.0f);
+        m_recorder->writeRangeCsv(&r);
+        name = m_recorder->rangeListCsvFileName();
+    }
+    const QByteArray bytes = readFile(name);
+    QVERIFY2(bytes.contains(expected), bytes.left(120).toHex(' ').constData());
+    QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));   // no byte-order mark
 }
 
 QTEST_GUILESS_MAIN(TestRecordingCsv)

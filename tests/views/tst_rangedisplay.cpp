@@ -13,6 +13,7 @@
 #include "rangedisplay.h"
 #include "rendersupport.h"
 #include "settingsstore.h"
+#include "settingsstorefile.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -404,6 +405,21 @@ private slots:
         QSettings(pexaSettingsOrganisation(), QCoreApplication::applicationName()).setValue("LogAfterCycles", "many");
         View v;
         QCOMPARE(v.find<QSpinBox>("spinBoxLogAfterCycles")->value(), 1);
+    }
+
+    // A store that cannot be read (a damaged typed value beside the key): the
+    // default stands, and a change is not written into it.
+    void unreadableStoreGivesTheDefault()
+    {
+        const QByteArray file = "[General]\nLogAfterCycles=7\nUnitRange=" + SettingsStoreFile::damagedList() + "\n";
+        const SettingsStoreFile stored(file);
+        QVERIFY(stored.written());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds a typed value")));
+        View v;
+        QCOMPARE(v.find<QSpinBox>("spinBoxLogAfterCycles")->value(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds a typed value")));
+        v.find<QSpinBox>("spinBoxLogAfterCycles")->setValue(42);
+        QCOMPARE(stored.content(), file);
     }
 
     void radioButtonsByFirmware_data()

@@ -1,3 +1,3 @@
 #include "outputslogging.h"
 
-Q_LOGGING_CATEGORY(lcOutputs, "pexa.outputs")
+Q_LOGGING_CATEGORY(lcOutputs, "pexa.outputs", QtInfoMsg)
