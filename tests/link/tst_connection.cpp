@@ -249,7 +249,10 @@ private slots:
         QFETCH(int, modulation);
         QFETCH(int, extraStreamTime);
 
-        connectTo(quint16(product));
+        startSensor(quint16(product));
+        // A number of its own in every field: one decoded into the wrong place shows.
+        device->setProfile(SimProfile::forProduct(quint16(product), SimProfile::Settings::Distinct));
+        QVERIFY(fixture->connectAndWait());
         QCOMPARE(requestLog(), readBack(quint16(product), type));
         for (const SimRequestRecord &r : sensor->requests()) {
             QCOMPARE(r.frame.status, simframe::Status::Ok);
