@@ -49,6 +49,7 @@ private slots:
         m_guard.reset(new QtWarningGuard);
         m_fixture.reset(new SimLinkFixture(2310, 128));
         QVERIFY2(m_fixture->started(), qPrintable(m_fixture->error()));
+        m_fixture->device().setProfile(SimProfile::forProduct(2310, SimProfile::Settings::Distinct));
         QVERIFY(m_fixture->connectAndWait());
         Protocol *p = m_fixture->link();
         m_window.reset(new Window(p));

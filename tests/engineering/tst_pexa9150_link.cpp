@@ -113,7 +113,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("pexa.engineering.beams.debug=false"));
         m_guard.reset(new QtWarningGuard);
         m_sensor.reset(new SimSensor(kAddress));
-        m_device.reset(new SimDevice(*m_sensor, SimProfile::forProduct(kVandro)));
+        m_device.reset(new SimDevice(*m_sensor, SimProfile::forProduct(kVandro, SimProfile::Settings::Distinct)));
         SimStreaming::Settings streamed;
         streamed.productCode = kVandro;
         m_stream.reset(new SimStreaming(*m_sensor, streamed));

@@ -15,9 +15,16 @@
 #include "simsensor.h"
 
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 using Access = Pexa2310_RS232_ReadTestAccess;
+using L = Pexa2310_RS232_Read;
+using Write = std::function<void(L *)>;
+// Checks the block and the signals of the read-back after the reconnection.
+using Check = std::function<void(const QByteArray &block, const SignalRecorder &recorder)>;
+Q_DECLARE_METATYPE(Write)
+Q_DECLARE_METATYPE(Check)
 
 namespace {
 
@@ -98,6 +105,29 @@ T field(const QByteArray &block, int offset)
     T v;
     std::memcpy(&v, block.constData() + offset, sizeof v);
     return v;
+}
+
+// Output n's range window, metres, written in 0.01 m (extended) or 0.1 m.
+Write writeRange(uchar n, double minimum, double maximum, bool extended)
+{
+    return [=](L *l) {
+        if (extended) {
+            l->command_setOutputMinRangeFilterExtended(minimum, n);
+            l->command_setOutputMaxRangeFilterExtended(maximum, n);
+        } else {
+            l->command_setOutputParameter08(minimum, n);
+            l->command_setOutputParameter09(maximum, n);
+        }
+    };
+}
+
+// An output record's range window, minimum and maximum in metres.
+Check rangeWindow(int record, float minimum, float maximum)
+{
+    return [=](const QByteArray &b, const SignalRecorder &) {
+        QCOMPARE(field<float>(b, record + 0x20), minimum);
+        QCOMPARE(field<float>(b, record + 0x24), maximum);
+    };
 }
 
 } // namespace
@@ -249,7 +279,10 @@ private slots:
         QFETCH(int, modulation);
         QFETCH(int, extraStreamTime);
 
-        connectTo(quint16(product));
+        startSensor(quint16(product));
+        // A number of its own in every field: one decoded into the wrong place shows.
+        device->setProfile(SimProfile::forProduct(quint16(product), SimProfile::Settings::Distinct));
+        QVERIFY(fixture->connectAndWait());
         QCOMPARE(requestLog(), readBack(quint16(product), type));
         for (const SimRequestRecord &r : sensor->requests()) {
             QCOMPARE(r.frame.status, simframe::Status::Ok);
@@ -346,6 +379,76 @@ private slots:
         QCOMPARE(field<quint16>(block(), 0x13C), quint16(20));
         QCOMPARE(field<float>(block(), 0x11C), 4.5f);
         QCOMPARE(recorder->count("signalCommandFailed"), 0);
+    }
+
+    // A setting the program writes reads back, after a new connection, in
+    // every form the read-back of that product reads it: an output's range
+    // window written in 0.1 m or in 0.01 m (the 8830 reads both, the others
+    // the 0.1 m form only), the multi-beam model's sensor-init block, a
+    // range warning per output.
+    void writtenSettingsReadBackAfterReconnecting_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<Check>("check");
+
+        const int out1 = 0x15C, out2 = 0x1E4, out3 = 0x230;   // records; minimum at +0x20, maximum at +0x24
+        QTest::newRow("8830 output 1 in 0.01 m") << 8830 << writeRange(1, 2.34, 7.89, true)
+                                                 << rangeWindow(out1, 2.34f, 7.89f);
+        QTest::newRow("8830 output 1 in 0.1 m") << 8830 << writeRange(1, 2.3, 7.8, false) << rangeWindow(out1, 2.3f, 7.8f);
+        // 123 and 456 hundredths are 12.3 and 45.6 tenths: 12 and 46.
+        QTest::newRow("2310 output 2 in 0.01 m") << 2310 << writeRange(2, 1.23, 4.56, true)
+                                                 << rangeWindow(out2, 1.2f, 4.6f);
+        QTest::newRow("2310 output 3 in 0.1 m") << 2310 << writeRange(3, 3.5, 12.5, false)
+                                                << rangeWindow(out3, 3.5f, 12.5f);
+        QTest::newRow("multi-beam sensor-init block")
+            << 2 << Write([](L *l) { l->command_setSensorInit(-20.0f, 25.0f, 1.5f, 30.5f, -3.5f, 6.25f, 2, 3); })
+            << Check([](const QByteArray &b, const SignalRecorder &) {
+                   QCOMPARE(field<double>(b, 0x1B0), -20.0);
+                   QCOMPARE(field<double>(b, 0x1A8), 25.0);
+                   QCOMPARE(field<double>(b, 0x1C8), 1.5);
+                   QCOMPARE(field<double>(b, 0x1D0), 30.5);
+                   QCOMPARE(field<double>(b, 0x1B8), -3.5);
+                   QCOMPARE(field<double>(b, 0x1C0), 6.25);
+                   QCOMPARE(field<quint32>(b, 0x1D8), 2u);
+                   QCOMPARE(field<quint32>(b, 0x1DC), 3u);
+               });
+        QTest::newRow("8830 range warning of output 2")
+            << 8830 << Write([](L *l) {
+                   l->command_setRangeTempThresholdSwitch(0, 2, 1);
+                   l->command_setRangeWarningThreshold(0, 2, 3.25f);
+               })
+            << Check([](const QByteArray &, const SignalRecorder &r) {
+                   QVariantList warning;
+                   for (const SignalRecorder::Entry &e : r.entries()) {
+                       if (e.name == "signalGetRangeWarningThreshold" && e.args.value(1).toInt() == 2)
+                           warning = e.args;
+                   }
+                   QCOMPARE(warning.size(), 4);
+                   QCOMPARE(warning.at(2).toInt(), 1);
+                   QCOMPARE(warning.at(3).toFloat(), 3.25f);
+               });
+    }
+
+    void writtenSettingsReadBackAfterReconnecting()
+    {
+        QFETCH(int, product);
+        QFETCH(Write, write);
+        QFETCH(Check, check);
+
+        connectTo(quint16(product));
+        thread->run([this] { link->slotSynchronisationGuiHw(true); });
+        write(link);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);
+        QCOMPARE(recorder->count("signalCommandFailed"), 0);
+
+        // A new program (a block of its own) on a sensor that kept what it was sent.
+        const SimProfile kept = device->profile();
+        fixture.reset();
+        startSensor(quint16(product));
+        device->setProfile(kept);
+        QVERIFY(fixture->connectAndWait());
+        check(block(), *recorder);
     }
 
     void portThatDoesNotExist()

@@ -185,9 +185,9 @@ QList<QByteArray> SimDevice::Core::normalReply(const simframe::Frame &request, i
             return {sensor.sd2Reply(0xFD, QByteArray())};
         return {sensor.sd2Reply(fc, profile.value(fc, sub, selector))};
     }
-    case 0xD3: case 0xD5: case 0xD7: {
+    case 0xD3: case 0xD5: case 0xD7: case 0x42: {
         std::lock_guard<std::mutex> guard(lock);
-        profile.applyWrite(fc, sub, afterSub);
+        profile.applyWrite(fc, sub, fc == 0x42 ? request.data : afterSub);   // 42 has no sub-code
         return {sensor.sd2Reply(fc, QByteArray())};
     }
     case 0xDE:

@@ -1,6 +1,8 @@
 // The simulated sensor's value store and the product profiles.
 #include "simprofile.h"
 
+#include <utility>
+
 namespace {
 
 constexpr quint8 FC_ACTION = 0xD1;
@@ -10,6 +12,8 @@ constexpr quint8 FC_PARAMETER_READ = 0xD4;
 constexpr quint8 FC_PARAMETER_WRITE = 0xD5;
 constexpr quint8 FC_INFO_READ = 0xD6;
 constexpr quint8 FC_INFO_WRITE = 0xD7;
+constexpr quint8 FC_SENSOR_INIT_READ = 0x41;
+constexpr quint8 FC_SENSOR_INIT_WRITE = 0x42;
 
 bool isRangeCorrection(quint16 subCode)
 {
@@ -20,6 +24,97 @@ bool isRangeCorrection(quint16 subCode)
 QByteArray version(quint16 major, quint16 fixpoint, quint16 minor)
 {
     return simBe16(major) + simBe16(fixpoint) + simBe16(minor);
+}
+
+int be16At(const QByteArray &data, int at)
+{
+    return data.size() < at + 2 ? 0 : (quint8(data.at(at)) << 8) | quint8(data.at(at + 1));
+}
+
+// An output's range window is kept in 0.1 m (k = 08, 09) and in 0.01 m
+// (k = 19, 1A): the partner field of k in the other resolution, or 0.
+int rangePartner(int k)
+{
+    switch (k) {
+    case 0x08: return 0x19;
+    case 0x09: return 0x1A;
+    case 0x19: return 0x08;
+    case 0x1A: return 0x09;
+    default: return 0;
+    }
+}
+
+bool isOutputParameter(quint16 id)
+{
+    const int n = id >> 8;
+    return n >= 1 && n <= 3;
+}
+
+// What a product's output views can show at most: the range limit of its
+// range window (m) and its top speed (km/h).
+struct ProductLimits {
+    int range_m;
+    int speed_kmh;
+};
+
+ProductLimits limitsFor(quint16 product)
+{
+    switch (product) {
+    case 2330: case 4:
+        return {50, 50};
+    case 2:
+        return {50, 30};
+    case 2340: case 2380: case 2420: case 2430: case 9150: case 5520:
+    case 8630: case 8640: case 8650: case 8670: case 8710: case 8830:
+        return {35, 250};
+    case 8660:
+        return {10, 250};
+    default:
+        return {50, 250};
+    }
+}
+
+bool hasRangeAreaSwitch(quint16 product)
+{
+    switch (product) {
+    case 8630: case 8660: case 8670: case 8710: case 8830:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The settings a sensor leaves the factory with: every output on, windows
+// over the product's whole range, speed and signal scale (both directions),
+// no single-target filter, the level sensor's output 1 around a tank of
+// 1 m .. 10 m.
+void setFactorySettings(SimProfile &p, quint16 product)
+{
+    const ProductLimits limits = limitsFor(product);
+    // Tenths of m/s, rounded down: the window stays inside the top speed.
+    const int speed_dmps = limits.speed_kmh * 100 / 36;
+    for (int n = 1; n <= 3; ++n) {
+        const bool tank = product == 8830 && n == 1;
+        const int rangeMin_dm = tank ? 10 : 0;
+        const int rangeMax_dm = tank ? 100 : limits.range_m * 10;
+        const std::pair<int, int> fields[] = {
+            {0x00, 1},           {0x01, 0},          {0x02, 0},           {0x03, 0},
+            {0x04, 0},           {0x05, 0},          {0x06, 0},           {0x07, 0},
+            {0x08, rangeMin_dm}, {0x09, rangeMax_dm}, {0x0A, 0},          {0x0B, 1000},
+            {0x0C, 0},           {0x0D, speed_dmps}, {0x0E, 3},           {0x15, 0},
+            {0x16, 0},           {0x17, 50},         {0x18, 50},          {0x19, rangeMin_dm * 10},
+            {0x1A, rangeMax_dm * 10},
+        };
+        for (const auto &f : fields)
+            p.setValue(FC_PARAMETER_READ, quint16((n << 8) | f.first), simBe16(f.second));
+    }
+    p.setValue(FC_VALUE_READ, 0x0010, simBe16(hasRangeAreaSwitch(product) ? 1 : 0));
+    p.setValue(FC_PARAMETER_READ, 0x0506, simBe32(0));   // mounting offset, mm
+    // Sensor-init block (the multi-beam model's target filter): angles x10,
+    // ranges and velocities x1000; 0..50 m, -8..8 m/s (the window's scale),
+    // mean, both directions.
+    p.setValue(FC_SENSOR_INIT_READ, 0, simBe16(-450) + simBe16(450) + simBe16(0) + simBe16(50000)
+                                           + simBe16(-8000) + simBe16(8000) + simBe16(1) + simBe16(1));
 }
 
 } // namespace
@@ -66,6 +161,20 @@ void SimProfile::setValue(quint8 readFc, quint16 subCode, const QByteArray &data
 
 void SimProfile::applyWrite(quint8 writeFc, quint16 subCode, const QByteArray &data)
 {
+    if (writeFc == FC_SENSOR_INIT_WRITE) {   // the block in the layout its read answers
+        setValue(FC_SENSOR_INIT_READ, 0, data);
+        return;
+    }
+    if (writeFc == FC_PARAMETER_WRITE && isOutputParameter(subCode)) {
+        const int k = subCode & 0xFF;
+        if (const int partner = rangePartner(k)) {
+            // Unsigned on the wire as the read reports it; the finer form
+            // saturates at its 16 bits.
+            const int raw = be16At(data, 0);
+            const int other = k == 0x08 || k == 0x09 ? qMin(raw * 10, 0xFFFF) : (raw + 5) / 10;
+            setValue(FC_PARAMETER_READ, quint16((subCode & 0xFF00) | partner), simBe16(other));
+        }
+    }
     const quint8 readFc = writeFc == FC_VALUE_WRITE ? FC_VALUE_READ
                         : writeFc == FC_PARAMETER_WRITE ? FC_PARAMETER_READ
                         : writeFc == FC_INFO_WRITE ? FC_INFO_READ : 0;
@@ -78,7 +187,7 @@ void SimProfile::applyWrite(quint8 writeFc, quint16 subCode, const QByteArray &d
     setValue(readFc, subCode, stored, selector);
 }
 
-SimProfile SimProfile::forProduct(quint16 productCode)
+SimProfile SimProfile::forProduct(quint16 productCode, Settings settings)
 {
     SimProfile p;
     p.m_productCode = productCode;
@@ -150,7 +259,9 @@ SimProfile SimProfile::forProduct(quint16 productCode)
 
     // Sensor-init block of the second protocol: angles x10, ranges and
     // velocities x1000, filter type, direction.
-    p.setValue(0x41, 0, simBe16(-450) + simBe16(450) + simBe16(500) + simBe16(30000)
+    p.setValue(FC_SENSOR_INIT_READ, 0, simBe16(-450) + simBe16(450) + simBe16(500) + simBe16(30000)
                             + simBe16(-2000) + simBe16(2000) + simBe16(1) + simBe16(2));
+    if (settings == Settings::Factory)
+        setFactorySettings(p, productCode);
     return p;
 }
