@@ -244,7 +244,7 @@ void Pexa2340_outputConfiguration::resetOutputPlot()
 {
     clearOutputPlot();
     m_clippingText->setVisible(true);
-    ui->plot->replot();
+    vk::queueReplot(ui->plot);
 }
 
 void Pexa2340_outputConfiguration::setOutputLedActive(bool active)

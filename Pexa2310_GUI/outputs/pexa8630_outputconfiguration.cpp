@@ -290,7 +290,7 @@ void Pexa8630_outputConfiguration::resetOutputPlot()
 {
     clearOutputPlot();
     m_clippingText->setVisible(true);
-    ui->plot->replot();
+    vk::queueReplot(ui->plot);
 }
 
 void Pexa8630_outputConfiguration::setOutputLedActive(bool active)

@@ -256,7 +256,7 @@ void Pexa8680_outputConfiguration::resetOutputPlot()
 {
     clearOutputPlot();
     m_clippingText->setVisible(true);
-    ui->plot->replot();
+    vk::queueReplot(ui->plot);
 }
 
 void Pexa8680_outputConfiguration::setOutputLedActive(bool active)

@@ -2,9 +2,12 @@
 // time ticker in local time, the 30 s time window and history span, the
 // mouse conventions (drag and zoom limited to a selected axis, axes and
 // graphs selected with their partners, also by real clicks), the two
-// double-click fits, context menus, the clipping text and queued replots.
+// double-click fits, context menus, the clipping text and queued replots
+// on the frame clock (visible plots once a frame, hidden ones when shown).
 #include <QtTest>
 
+#include "frameclock.h"
+#include "manualframeclock.h"
 #include "plotinteraction.h"
 #include "plotsupport.h"
 #include "rendersupport.h"
@@ -339,6 +342,101 @@ private slots:
         QCOMPARE(plot->graph(0)->data()->size(), 50);
         queueReplot(plot.get());
         QTRY_COMPARE(replots, 2);
+    }
+
+    // Records in passes of their own: nothing draws between ticks; a tick
+    // draws each visible plot that asked once, with its latest data.
+    void frameClockDrawsOncePerTick()
+    {
+        ManualFrameClock frames;
+        auto plot = plotWithGraphs();
+        auto other = plotWithGraphs();
+        QVERIFY(plot && other);
+        QSignalSpy replots(plot.get(), &QCustomPlot::afterReplot);
+        QSignalSpy otherReplots(other.get(), &QCustomPlot::afterReplot);
+        for (int i = 0; i < 100; ++i) {
+            plot->graph(0)->data()->clear();
+            plot->graph(0)->addData(i, i);
+            queueReplot(plot.get());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(replots.count(), 0);
+        QCOMPARE(frames.tick(), 1);
+        QCOMPARE(replots.count(), 1);
+        QCOMPARE(otherReplots.count(), 0);   // it asked for nothing
+        QCOMPARE(plot->graph(0)->data()->at(0)->key, 99.0);
+        QCOMPARE(frames.tick(), 0);
+        QCOMPARE(replots.count(), 1);
+    }
+
+    // Hidden: the request waits, through any number of ticks; shown, the
+    // plot draws before the event loop turns; a grab while hidden draws too.
+    void frameClockHoldsHiddenPlots_data()
+    {
+        QTest::addColumn<bool>("byGrab");
+        QTest::newRow("shown") << false;
+        QTest::newRow("grabbed while hidden") << true;
+    }
+    void frameClockHoldsHiddenPlots()
+    {
+        QFETCH(bool, byGrab);
+        ManualFrameClock frames;
+        auto plot = plotWithGraphs();
+        QVERIFY(plot);
+        plot->hide();
+        QSignalSpy replots(plot.get(), &QCustomPlot::afterReplot);
+        for (int i = 0; i < 10; ++i) {
+            queueReplot(plot.get());
+            QCOMPARE(frames.tick(), 0);
+        }
+        QCOMPARE(replots.count(), 0);
+        QVERIFY(FrameClock::instance().isPending(plot.get()));
+        const long long before = FrameClock::instance().draws();
+        if (byGrab)
+            plot->grab();
+        else
+            plot->show();
+        QCOMPARE(replots.count(), 1);
+        QCOMPARE(FrameClock::instance().draws(), before + 1);
+        QVERIFY(!FrameClock::instance().isPending(plot.get()));
+        QCOMPARE(frames.tick(), 0);
+    }
+
+    // A plot deleted while it waits is forgotten (ASan sees any later use).
+    void frameClockForgetsDeletedPlots()
+    {
+        ManualFrameClock frames;
+        auto plot = plotWithGraphs();
+        QVERIFY(plot);
+        QCustomPlot *gone = plot.get();
+        queueReplot(gone);
+        plot.reset();
+        QVERIFY(!FrameClock::instance().isPending(gone));
+        QCOMPARE(frames.tick(), 0);
+    }
+
+    // On the real clock, requests on every pass of the event loop: draws
+    // come at most once a frame, however many requests there are.
+    void frameClockSpacesDraws()
+    {
+        auto plot = plotWithGraphs();
+        QVERIFY(plot);
+        QElapsedTimer clock;
+        QVector<qint64> at;
+        connect(plot.get(), &QCustomPlot::afterReplot, this, [&] { at.append(clock.elapsed()); });
+        int requests = 0;
+        QTimer feeder;
+        connect(&feeder, &QTimer::timeout, this, [&] {
+            ++requests;
+            queueReplot(plot.get());
+        });
+        clock.start();
+        feeder.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 5, 10000);
+        feeder.stop();
+        QVERIFY(requests > at.size());
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at[i] - at[i - 1] >= FrameClock::FrameMs - 2, qPrintable(QString::number(at[i] - at[i - 1])));
     }
 };
 

@@ -1,0 +1,111 @@
+// The views' frame clock (see frameclock.h).
+#include "frameclock.h"
+
+#include <QEvent>
+#include <qcustomplot.h>
+
+namespace viewkit {
+
+FrameClock &FrameClock::instance()
+{
+    // Never deleted: plots may outlive any owner we could give it.
+    static FrameClock *clock = new FrameClock;
+    return *clock;
+}
+
+FrameClock::FrameClock()
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        tick();
+        scheduleTick();   // requests made while drawing
+    });
+}
+
+void FrameClock::request(QCustomPlot *plot)
+{
+    if (!plot)
+        return;
+    watch(plot);
+    if (!m_pending.contains(plot))
+        m_pending.append(plot);
+    if (plot->isVisible())
+        scheduleTick();
+}
+
+bool FrameClock::isPending(const QCustomPlot *plot) const
+{
+    return m_pending.contains(const_cast<QCustomPlot *>(plot));
+}
+
+int FrameClock::tick()
+{
+    const QVector<QCustomPlot *> due = m_pending;
+    int drawn = 0;
+    for (QCustomPlot *plot : due) {
+        // A replot's own handlers may have removed or drawn a later one.
+        if (m_pending.contains(plot) && plot->isVisible()) {
+            draw(plot);
+            ++drawn;
+        }
+    }
+    if (drawn > 0)
+        m_sinceTick.restart();
+    return drawn;
+}
+
+void FrameClock::setManual(bool manual)
+{
+    m_manual = manual;
+    if (manual)
+        m_timer.stop();
+    else
+        scheduleTick();
+}
+
+bool FrameClock::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Paint) {
+        auto *plot = static_cast<QCustomPlot *>(watched);
+        // Shown: draw at once. Painted while hidden: a grab, which must see the latest data.
+        if (m_pending.contains(plot) && (type == QEvent::Show || !plot->isVisible()))
+            draw(plot);
+    }
+    return false;
+}
+
+void FrameClock::watch(QCustomPlot *plot)
+{
+    if (m_watched.contains(plot))
+        return;
+    m_watched.insert(plot);
+    plot->installEventFilter(this);
+    connect(plot, &QObject::destroyed, this, [this](QObject *gone) {
+        m_watched.remove(gone);
+        m_pending.removeAll(static_cast<QCustomPlot *>(gone));
+    });
+}
+
+void FrameClock::draw(QCustomPlot *plot)
+{
+    m_pending.removeAll(plot);
+    ++m_draws;
+    plot->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+void FrameClock::scheduleTick()
+{
+    if (m_manual || m_timer.isActive())
+        return;
+    bool due = false;
+    for (const QCustomPlot *plot : qAsConst(m_pending))
+        due = due || plot->isVisible();
+    if (!due)
+        return;
+    const qint64 since = m_sinceTick.isValid() ? m_sinceTick.elapsed() : FrameMs;
+    m_timer.start(int(std::max<qint64>(0, FrameMs - since)));
+}
+
+} // namespace viewkit

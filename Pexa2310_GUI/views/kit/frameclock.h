@@ -1,0 +1,64 @@
+// The screen-frame clock of the views' plots. A view asks for a draw with
+// queueReplot (plotinteraction.h) after each record; the clock replots each
+// plot that asked and is visible at most once per tick (33 ms, about 30 Hz)
+// with its latest data, so records may come far faster than the screen
+// shows them. A hidden plot keeps its request and draws as soon as it is
+// shown (or rendered by a grab). After a quiet frame the first request
+// draws on the next pass of the event loop. Tests switch the clock to
+// manual ticks (tests/support/manualframeclock.h). GUI thread only.
+#ifndef FRAMECLOCK_H
+#define FRAMECLOCK_H
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QVector>
+
+class QCustomPlot;
+
+namespace viewkit {
+
+class FrameClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int FrameMs = 33;
+
+    static FrameClock &instance();
+
+    // plot's data changed: draw it at the next tick while it is visible.
+    void request(QCustomPlot *plot);
+    bool isPending(const QCustomPlot *plot) const;
+
+    // Replots every pending visible plot once; the number drawn.
+    int tick();
+
+    // Manual: no timer runs, only tick() draws (for tests).
+    void setManual(bool manual);
+    bool isManual() const { return m_manual; }
+
+    // Plots drawn by the clock so far (ticks, shows and grabs).
+    long long draws() const { return m_draws; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FrameClock();
+    void watch(QCustomPlot *plot);
+    void draw(QCustomPlot *plot);
+    void scheduleTick();
+
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    QVector<QCustomPlot *> m_pending;
+    QSet<QObject *> m_watched;
+    bool m_manual = false;
+    long long m_draws = 0;
+};
+
+} // namespace viewkit
+
+#endif // FRAMECLOCK_H
