@@ -408,8 +408,8 @@ private slots:
         ManualFrameClock frames;
         auto plot = plotWithGraphs();
         QVERIFY(plot);
-        QCustomPlot *gone = plot.get();
-        queueReplot(gone);
+        const QObject *gone = plot.get();
+        queueReplot(plot.get());
         plot.reset();
         QVERIFY(!FrameClock::instance().isPending(gone));
         QCOMPARE(frames.tick(), 0);

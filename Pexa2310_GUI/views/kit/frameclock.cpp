@@ -34,18 +34,21 @@ void FrameClock::request(QCustomPlot *plot)
         scheduleTick();
 }
 
-bool FrameClock::isPending(const QCustomPlot *plot) const
+bool FrameClock::isPending(const QObject *plot) const
 {
-    return m_pending.contains(const_cast<QCustomPlot *>(plot));
+    return m_pending.contains(const_cast<QObject *>(plot));
 }
 
 int FrameClock::tick()
 {
-    const QVector<QCustomPlot *> due = m_pending;
+    const QVector<QObject *> due = m_pending;
     int drawn = 0;
-    for (QCustomPlot *plot : due) {
+    for (QObject *object : due) {
         // A replot's own handlers may have removed or drawn a later one.
-        if (m_pending.contains(plot) && plot->isVisible()) {
+        if (!m_pending.contains(object))
+            continue;
+        auto *plot = static_cast<QCustomPlot *>(object);
+        if (plot->isVisible()) {
             draw(plot);
             ++drawn;
         }
@@ -67,10 +70,10 @@ void FrameClock::setManual(bool manual)
 bool FrameClock::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Paint) {
+    if ((type == QEvent::Show || type == QEvent::Paint) && m_pending.contains(watched)) {
         auto *plot = static_cast<QCustomPlot *>(watched);
         // Shown: draw at once. Painted while hidden: a grab, which must see the latest data.
-        if (m_pending.contains(plot) && (type == QEvent::Show || !plot->isVisible()))
+        if (type == QEvent::Show || !plot->isVisible())
             draw(plot);
     }
     return false;
@@ -84,7 +87,7 @@ void FrameClock::watch(QCustomPlot *plot)
     plot->installEventFilter(this);
     connect(plot, &QObject::destroyed, this, [this](QObject *gone) {
         m_watched.remove(gone);
-        m_pending.removeAll(static_cast<QCustomPlot *>(gone));
+        m_pending.removeAll(gone);
     });
 }
 
@@ -100,8 +103,8 @@ void FrameClock::scheduleTick()
     if (m_manual || m_timer.isActive())
         return;
     bool due = false;
-    for (const QCustomPlot *plot : qAsConst(m_pending))
-        due = due || plot->isVisible();
+    for (const QObject *plot : qAsConst(m_pending))
+        due = due || static_cast<const QCustomPlot *>(plot)->isVisible();
     if (!due)
         return;
     const qint64 since = m_sinceTick.isValid() ? m_sinceTick.elapsed() : FrameMs;

@@ -30,7 +30,7 @@ public:
 
     // plot's data changed: draw it at the next tick while it is visible.
     void request(QCustomPlot *plot);
-    bool isPending(const QCustomPlot *plot) const;
+    bool isPending(const QObject *plot) const;
 
     // Replots every pending visible plot once; the number drawn.
     int tick();
@@ -53,7 +53,7 @@ private:
 
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
-    QVector<QCustomPlot *> m_pending;
+    QVector<QObject *> m_pending;   // plots, as QObject: a destroyed one is no plot any more
     QSet<QObject *> m_watched;
     bool m_manual = false;
     long long m_draws = 0;
