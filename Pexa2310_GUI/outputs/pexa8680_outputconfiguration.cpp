@@ -192,8 +192,8 @@ void Pexa8680_outputConfiguration::setUpPlots()
 
 void Pexa8680_outputConfiguration::setHistoryColours(const QColor &first, const QColor &second)
 {
-    m_velocityHistory->history(0)->setPen(QPen(first));
-    m_velocityHistory->history(1)->setPen(QPen(second));
+    m_velocityHistory->setCurveColour(0, first);
+    m_velocityHistory->setCurveColour(1, second);
 }
 
 // --- The ten operations ---------------------------------------------------------

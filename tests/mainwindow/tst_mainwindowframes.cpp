@@ -1,11 +1,14 @@
 // The main window of a 2310 on the views' frame clock, records fed through
 // the plot ring: only the shown tab's plots draw, once a frame, while every
-// view handed a record keeps it; Freeze stops drawing; each playback step
-// draws that step; a tab shown draws at once.
+// view handed a record keeps it; the read-outs repaint once a frame too;
+// Freeze stops drawing; each playback step draws that step; a tab shown
+// draws at once.
 #include <QtTest>
 
 #include "manualframeclock.h"
+#include "analogspeedmeasurement.h"
 #include "mainwindowtestaccess.h"
+#include "manometer.h"
 #include "pexa2310_distancetab.h"
 #include "qringbuffer.h"
 #include "qtwarningguard.h"
@@ -22,6 +25,19 @@ namespace {
 
 using A = Pexa2310_mainTestAccess;
 using W = Pexa2310_main;
+
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -144,6 +160,32 @@ private slots:
         QCOMPARE(shown->findChild<QLCDNumber *>(QStringLiteral("LCDNumberOfTargets"))->intValue(), 1 + 49 % 4);
         // Every list's targets went into the hidden history: 1+2+3+4 per four lists.
         QCOMPARE(history->graph(0)->data()->size() - before, 12 * 10 + 1 + 2);
+    }
+
+    // The speed gauge's needle and read-out take every list at once and
+    // repaint on the tick, once.
+    void readOutsRepaintOnceAFrame()
+    {
+        ManualFrameClock frames;
+        showTab(QStringLiteral("Speed Measurement"), Pexa2310_STREAMING_TARGETLIST_OUTPUT1);
+        frames.tick();
+        auto *gauge = tab(QStringLiteral("Speed Measurement"))->findChild<ManoMeter *>(QStringLiteral("tachometer"));
+        QVERIFY(gauge);
+        PaintCounter paints;
+        gauge->installEventFilter(&paints);
+        for (int i = 0; i < 20; ++i) {
+            RecordBuilder b{quint32(Pexa2310_STREAMING_TARGETLIST_OUTPUT1)};
+            b.outputTargets(1, {target(float(i + 1), 5.0f, 30.0f)});
+            QCOMPARE(A::plotRing(w())->writeAll(&b.record(), sizeof(processedData_t)), 0);
+            w()->plotNewData();
+            QCoreApplication::processEvents();
+            QCOMPARE(float(gauge->value()), float(i + 1) * 3.6f);   // km/h
+        }
+        QCOMPARE(paints.count, 0);
+        frames.tick();
+        QCOMPARE(paints.count, 1);
+        A::speedGauge(w())->slotResetSpeedWidgets();
+        frames.tick();
     }
 
     void freezeStopsDrawing()

@@ -13,6 +13,7 @@
 #include "rendersupport.h"
 #include "timeaxis.h"
 
+#include <QLCDNumber>
 #include <QMenu>
 #include <qcustomplot.h>
 
@@ -22,6 +23,25 @@
 using namespace viewkit;
 
 namespace {
+
+// Counts one event type of the objects it is installed on.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
 
 // 2023-11-14 22:13:20 UTC.
 constexpr double Epoch1700000000 = 1700000000.0;
@@ -413,6 +433,33 @@ private slots:
         plot.reset();
         QVERIFY(!FrameClock::instance().isPending(gone));
         QCOMPARE(frames.tick(), 0);
+    }
+
+    // A paced window: read-outs changed in passes of their own keep their
+    // values at once and repaint on the tick, once, with the last value.
+    void frameClockPacesWindowRepaints()
+    {
+        ManualFrameClock frames;
+        QWidget window;
+        auto *lcd = new QLCDNumber(&window);
+        lcd->resize(200, 80);
+        FrameClock::instance().paceWindow(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        frames.tick();
+        int paints = 0;
+        EventCounter counter(QEvent::Paint, &paints);
+        lcd->installEventFilter(&counter);
+        for (int i = 1; i <= 100; ++i) {
+            lcd->display(i);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(lcd->intValue(), 100);
+        QCOMPARE(paints, 0);
+        frames.tick();
+        QCOMPARE(paints, 1);
+        frames.tick();
+        QCOMPARE(paints, 1);   // nothing changed since
     }
 
     // On the real clock, requests on every pass of the event loop: draws

@@ -1,7 +1,9 @@
 // The views' frame clock (see frameclock.h).
 #include "frameclock.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <qcustomplot.h>
 
 namespace viewkit {
@@ -53,9 +55,54 @@ int FrameClock::tick()
             ++drawn;
         }
     }
-    if (drawn > 0)
+    if (drawn > 0 || !m_waitingWindows.isEmpty()) {
+        repaintWindows();
         m_sinceTick.restart();
+    }
     return drawn;
+}
+
+void FrameClock::paceWindow(QWidget *window)
+{
+    if (!window || m_paced.contains(window))
+        return;
+    m_paced.insert(window);
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this](QObject *gone) {
+        m_paced.remove(gone);
+        m_waitingWindows.remove(gone);
+    });
+}
+
+// Qt posts one update request per window and waits for it to be handled
+// before posting another, so one held request keeps every widget's
+// repaint waiting until the tick sends it.
+bool FrameClock::holdRepaint(QObject *window)
+{
+    if (window == m_releasing)
+        return false;
+    const bool recent = m_sinceTick.isValid() && m_sinceTick.elapsed() < FrameMs;
+    if (!m_manual && !recent) {
+        m_sinceTick.restart();   // this repaint starts a frame
+        return false;
+    }
+    m_waitingWindows.insert(window);
+    if (!m_manual && !m_timer.isActive())
+        m_timer.start(int(std::max<qint64>(0, FrameMs - m_sinceTick.elapsed())));
+    return true;
+}
+
+void FrameClock::repaintWindows()
+{
+    for (QObject *window : qAsConst(m_paced)) {
+        if (!static_cast<QWidget *>(window)->isVisible())
+            continue;
+        m_releasing = window;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &request);
+    }
+    m_releasing = nullptr;
+    m_waitingWindows.clear();
 }
 
 void FrameClock::setManual(bool manual)
@@ -70,6 +117,8 @@ void FrameClock::setManual(bool manual)
 bool FrameClock::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::UpdateRequest && m_paced.contains(watched))
+        return holdRepaint(watched);
     if ((type == QEvent::Show || type == QEvent::Paint) && m_pending.contains(watched)) {
         auto *plot = static_cast<QCustomPlot *>(watched);
         // Shown: draw at once. Painted while hidden: a grab, which must see the latest data.

@@ -4,8 +4,11 @@
 // with its latest data, so records may come far faster than the screen
 // shows them. A hidden plot keeps its request and draws as soon as it is
 // shown (or rendered by a grab). After a quiet frame the first request
-// draws on the next pass of the event loop. Tests switch the clock to
-// manual ticks (tests/support/manualframeclock.h). GUI thread only.
+// draws on the next pass of the event loop. A paced window repaints its
+// widgets (read-outs, gauges, bars) at most once a tick too: a repaint
+// asked for within a frame of the last one waits for the next tick. Tests
+// switch the clock to manual ticks (tests/support/manualframeclock.h). GUI
+// thread only.
 #ifndef FRAMECLOCK_H
 #define FRAMECLOCK_H
 
@@ -32,8 +35,12 @@ public:
     void request(QCustomPlot *plot);
     bool isPending(const QObject *plot) const;
 
-    // Replots every pending visible plot once; the number drawn.
+    // Replots every pending visible plot once, then repaints what waits in
+    // the paced windows; the number of plots drawn.
     int tick();
+
+    // window's repaints (Qt's update requests) at most once a tick.
+    void paceWindow(QWidget *window);
 
     // Manual: no timer runs, only tick() draws (for tests).
     void setManual(bool manual);
@@ -50,11 +57,16 @@ private:
     void watch(QCustomPlot *plot);
     void draw(QCustomPlot *plot);
     void scheduleTick();
+    bool holdRepaint(QObject *window);
+    void repaintWindows();
 
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
     QVector<QObject *> m_pending;   // plots, as QObject: a destroyed one is no plot any more
     QSet<QObject *> m_watched;
+    QSet<QObject *> m_paced;
+    QSet<QObject *> m_waitingWindows;   // paced windows whose repaint waits for the tick
+    QObject *m_releasing = nullptr;     // the window repainted by the tick itself
     bool m_manual = false;
     long long m_draws = 0;
 };
