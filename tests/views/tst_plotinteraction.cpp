@@ -462,6 +462,30 @@ private slots:
         QCOMPARE(paints, 1);   // nothing changed since
     }
 
+    // A repaint held when manual ticks end goes out on the real clock.
+    void frameClockReleasesHeldRepaints()
+    {
+        QWidget window;
+        auto *lcd = new QLCDNumber(&window);
+        lcd->resize(200, 80);
+        FrameClock::instance().paceWindow(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int paints = 0;
+        EventCounter counter(QEvent::Paint, &paints);
+        lcd->installEventFilter(&counter);
+        {
+            ManualFrameClock frames;
+            frames.tick();
+            lcd->display(5);
+            QCoreApplication::processEvents();
+            QCOMPARE(paints, 0);
+        }
+        QTRY_COMPARE(paints, 1);
+        lcd->display(6);
+        QTRY_COMPARE(paints, 2);
+    }
+
     // On the real clock, requests on every pass of the event loop: draws
     // come at most once a frame, however many requests there are.
     void frameClockSpacesDraws()

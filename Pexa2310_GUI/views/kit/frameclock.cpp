@@ -94,15 +94,18 @@ bool FrameClock::holdRepaint(QObject *window)
 
 void FrameClock::repaintWindows()
 {
+    // A held request is always sent on, even to a window hidden since:
+    // Qt posts no other until it is handled.
+    const QSet<QObject *> waiting = m_waitingWindows;
+    m_waitingWindows.clear();
     for (QObject *window : qAsConst(m_paced)) {
-        if (!static_cast<QWidget *>(window)->isVisible())
+        if (!waiting.contains(window) && !static_cast<QWidget *>(window)->isVisible())
             continue;
         m_releasing = window;
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window, &request);
     }
     m_releasing = nullptr;
-    m_waitingWindows.clear();
 }
 
 void FrameClock::setManual(bool manual)
@@ -151,7 +154,7 @@ void FrameClock::scheduleTick()
 {
     if (m_manual || m_timer.isActive())
         return;
-    bool due = false;
+    bool due = !m_waitingWindows.isEmpty();
     for (const QObject *plot : qAsConst(m_pending))
         due = due || static_cast<const QCustomPlot *>(plot)->isVisible();
     if (!due)
