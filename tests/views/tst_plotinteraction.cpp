@@ -43,6 +43,22 @@ private:
     int *m_count;
 };
 
+// A shown window paced by the frame clock, with a read-out whose paints are counted.
+struct PacedReadOut {
+    QWidget window;
+    QLCDNumber *lcd = new QLCDNumber(&window);
+    int paints = 0;
+    EventCounter counter{QEvent::Paint, &paints};
+
+    PacedReadOut()
+    {
+        lcd->resize(200, 80);
+        FrameClock::instance().paceWindow(&window);
+        lcd->installEventFilter(&counter);
+        window.show();
+    }
+};
+
 // 2023-11-14 22:13:20 UTC.
 constexpr double Epoch1700000000 = 1700000000.0;
 
@@ -440,16 +456,12 @@ private slots:
     void frameClockPacesWindowRepaints()
     {
         ManualFrameClock frames;
-        QWidget window;
-        auto *lcd = new QLCDNumber(&window);
-        lcd->resize(200, 80);
-        FrameClock::instance().paceWindow(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PacedReadOut r;
+        QVERIFY(QTest::qWaitForWindowExposed(&r.window));
         frames.tick();
-        int paints = 0;
-        EventCounter counter(QEvent::Paint, &paints);
-        lcd->installEventFilter(&counter);
+        QLCDNumber *lcd = r.lcd;
+        int &paints = r.paints;
+        paints = 0;
         for (int i = 1; i <= 100; ++i) {
             lcd->display(i);
             QCoreApplication::processEvents();
@@ -465,18 +477,14 @@ private slots:
     // A repaint held when manual ticks end goes out on the real clock.
     void frameClockReleasesHeldRepaints()
     {
-        QWidget window;
-        auto *lcd = new QLCDNumber(&window);
-        lcd->resize(200, 80);
-        FrameClock::instance().paceWindow(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        int paints = 0;
-        EventCounter counter(QEvent::Paint, &paints);
-        lcd->installEventFilter(&counter);
+        PacedReadOut r;
+        QVERIFY(QTest::qWaitForWindowExposed(&r.window));
+        QLCDNumber *lcd = r.lcd;
+        int &paints = r.paints;
         {
             ManualFrameClock frames;
             frames.tick();
+            paints = 0;
             lcd->display(5);
             QCoreApplication::processEvents();
             QCOMPARE(paints, 0);
