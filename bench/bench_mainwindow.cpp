@@ -159,7 +159,7 @@ void walkTabs(benchmark::State &state, int product)
         QPushButton *live = A::ui(&window)->startLiveStreamingPushButton;
         if (g_soakSeconds > 0) {
             soak(window, records);
-            return;
+            continue;   // the one iteration ends here
         }
         for (int i = 0; i < tabs->count(); ++i) {
             const QString text = tabs->tabText(i);
