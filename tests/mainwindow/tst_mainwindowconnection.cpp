@@ -6,6 +6,7 @@
 // data to the raw-signal view and its stop, the beam tab's stop of the
 // acquisition, and losing the link while the beam tab is shown. The cases run
 // in order on one connection.
+#include <QTextEdit>
 #include <QtTest>
 
 #include <functional>
@@ -215,7 +216,11 @@ private slots:
         QCOMPARE(int(A::sensorParameters(w()).frequencyChannel), 2);
         QVERIFY(tabTexts(w()).contains("Raw Signals"));
 
-        // "Change Baudrate" offers the open port in the COM port dialog.
+        // "Change Baudrate" offers the open port in the COM port dialog, once
+        // the dialog has taken the connect report (queued after the window's).
+        auto *info = A::comPortDialog(w())->findChild<QTextEdit *>(QStringLiteral("COMPortInfo_textBox"));
+        QVERIFY(info);
+        QTRY_VERIFY(info->toPlainText().contains(QStringLiteral("----- SUCCESSFUL -----")));
         ui()->actionChange_Baud_Rate->trigger();
         QVERIFY(A::comPortDialog(w())->isVisible());
         A::comPortDialog(w())->hide();
