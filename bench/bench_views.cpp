@@ -1,45 +1,25 @@
-// The views' cost per record on the GUI thread, beside the fastest record
-// rate the link can deliver. Cases: one type-1 record's dispatch into the
-// speed tab as the main window does it (output 1's capped count and list),
-// including the gauge repaint it causes (the posted update is processed each
-// time; a case fails unless every record repaints the gauge once); one
-// type-1 record of 30 targets into the distance tab with its history full
-// and its time plot holding 30 s of records at 200 records/s (the rate a
-// 256000-baud line allows for state 1's list), with the queued replot it
-// asks for (a case fails unless every record replots once); one set of
-// range values into the range display with the read-out's repaint; one
-// type-4 record of 2048 samples into the detection view, outside and inside
-// engineering mode (the magic index), with the queued replot and repaint it
-// causes (a case fails unless every record is replotted once); one type-4
-// record into the raw-signal view, 4 curves of 1024 samples (2310) and 2 of
-// 2048 (2440), with its queued replot (a case fails unless every record is
-// replotted once); one record into a 2310 output view as the main window shows it
-// (clearOutputPlot, plotData with 30 targets, the queued replots of the
-// target plot and both time plots run each time; a case fails unless every
-// record replots all three); one type-1 record of ten targets into the
-// fill-level view with the bar's repaint (a case fails unless every record
-// repaints the bar once); one record of ten targets into a 2340 output view
-// with its time plot holding 30 s at 200 records/s, with the queued replots
-// of both plots (a case fails unless every record replots each once); one
-// record into an 86X0 output view (30 targets, every third marked, so both
-// target graphs and both history curves fill; the target plot and the time
-// plot replot each time); one record into an 8680 output view (30 targets,
-// receding and approaching, every third in the second history series; the
-// target plot and the time plot replot each time). Later views add their
-// cases here.
-// After the runs, once: the record rate of every poll loop of the streaming
+// The views' cost on the GUI thread, beside the record rates the link
+// delivers. The record rates come first: every poll loop of the streaming
 // states against the simulated sensor (SimLinkFixture opened at 256000 baud,
 // records counted in the RS232 ring for a while after the first one). A pty
-// delivers bytes as fast as both ends go, whatever baud rate is set, so the
-// rates are upper bounds of what a real line gives; beside each, the rate a
-// line paced at 256000 baud (10 bits a byte) would allow for the bytes of
-// its requests and replies. The summary prints each
-// view's cost beside the fastest loop's rate and the share of the GUI thread
-// the view would take at that rate.
+// delivers bytes as fast as both ends go, whatever baud rate is set, so
+// these rates are upper bounds; beside each, the rate a line paced at 256000
+// baud (10 bits a byte) allows for the bytes of its requests and replies.
+// Then two cases per view, the view shown at its tab's size, its time plots
+// holding 30 s of records at the line rate of its products' fastest loop:
+// "<view>/record", one record as the main window hands it over, with the
+// frame clock on manual ticks so that nothing draws (a case fails if a plot
+// or the view's read-out is drawn); "<view>/draw", the frame clock's tick
+// after a record (untimed): every plot the record asks to draw replotted
+// and the view's window repainted, read-outs included (a case fails unless
+// each plot and the read-out are drawn once a tick). The summary prints each view's
+// costs (thread CPU time) and the share of the GUI thread it takes at its
+// products' fastest line-paced rate with draws at the frame clock's rate.
 #include <benchmark/benchmark.h>
 
 #include "analogspeedmeasurement.h"
 #include "detectionconfiguration.h"
+#include "frameclock.h"
 #include "fill_level.h"
 #include "manometer.h"
 #include "manualviewclock.h"
@@ -69,27 +49,14 @@
 #include <qcustomplot.h>
 
 #include <cmath>
-
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    long long paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Ten targets, the strongest moving at v m/s.
 std::unique_ptr<processedData_t> outputOneRecord(float v)
@@ -101,33 +68,6 @@ std::unique_ptr<processedData_t> outputOneRecord(float v)
     return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
 }
 
-void speedTabDispatch(benchmark::State &state)
-{
-    analogSpeedMeasurement tab;
-    tab.resize(760, 480);
-    tab.show();
-    if (!QTest::qWaitForWindowExposed(&tab)) {
-        state.SkipWithError("speed tab not exposed");
-        return;
-    }
-    auto *gauge = tab.findChild<ManoMeter *>(QStringLiteral("tachometer"));
-    PaintCounter counter;
-    gauge->installEventFilter(&counter);
-    // Two speeds in turn, so that every record moves the needle.
-    std::unique_ptr<processedData_t> records[2] = {outputOneRecord(12.0f), outputOneRecord(-30.0f)};
-    QCoreApplication::processEvents();
-    counter.paints = 0;
-    long long n = 0;
-    for (auto _ : state) {
-        processedData_t &r = *records[n++ & 1];
-        tab.setNewSpeedValue(viewkit::nrOfOutputTargets(r, 1), viewkit::outputTargetList(r, 1));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    }
-    if (counter.paints != n)
-        state.SkipWithError("not one gauge repaint per record");
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
-}
-
 // Thirty targets around r metres, the strongest in the middle.
 std::unique_ptr<processedData_t> thirtyTargets(float r)
 {
@@ -135,142 +75,6 @@ std::unique_ptr<processedData_t> thirtyTargets(float r)
     for (int i = 0; i < 30; ++i)
         targets.push_back(target(1.0f, r + 0.01f * float(i), 5.0f + float(i % 15)));
     return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
-}
-
-void distanceTabDispatch(benchmark::State &state)
-{
-    constexpr double recordStep = 1.0 / 200.0;   // s between records
-    ManualViewClock clock;
-    Pexa2310_DistanceTab tab;
-    tab.setClock(&clock);
-    tab.resize(1000, 620);
-    tab.show();
-    if (!QTest::qWaitForWindowExposed(&tab)) {
-        state.SkipWithError("distance tab not exposed");
-        return;
-    }
-    auto *plot = tab.findChild<QCustomPlot *>(QStringLiteral("historyOfDistance_plot"));
-    std::unique_ptr<processedData_t> records[2] = {thirtyTargets(8.0f), thirtyTargets(8.5f)};
-    long long n = 0;
-    auto feed = [&] {
-        processedData_t &r = *records[n++ & 1];
-        tab.addTargetList(viewkit::nrOfOutputTargets(r, 1), viewkit::outputTargetList(r, 1));
-        clock.advance(recordStep);
-    };
-    // History full and its one automatic rebuild done; 30 s of markers.
-    for (int i = 0; i < int(30.0 / recordStep); ++i)
-        feed();
-    long long replots = 0;
-    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    replots = 0;
-    n = 0;
-    for (auto _ : state) {
-        feed();
-        QCoreApplication::sendPostedEvents();   // the queued replot
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    }
-    if (replots != n)
-        state.SkipWithError("not one time-plot replot per record");
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
-}
-
-void fillLevelDispatch(benchmark::State &state)
-{
-    fill_level view;
-    view.resize(760, 620);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("fill-level view not exposed");
-        return;
-    }
-    view.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_max"))->setValue(20.0);
-    auto *bar = view.findChild<QProgressBar *>(QStringLiteral("progressBarFillLevel"));
-    PaintCounter counter;
-    bar->installEventFilter(&counter);
-    // Two distances in turn, so that every record moves the bar.
-    std::unique_ptr<processedData_t> records[2] = {outputOneRecord(1.0f), thirtyTargets(14.0f)};
-    for (auto &r : records)   // the chunk's style sheet set once
-        view.setFillLevel(viewkit::nrOfOutputTargets(*r, 1), r->outputTargetList[0]);
-    QCoreApplication::processEvents();
-    counter.paints = 0;
-    long long n = 0;
-    for (auto _ : state) {
-        processedData_t &r = *records[n++ & 1];
-        view.setFillLevel(viewkit::nrOfOutputTargets(r, 1), r.outputTargetList[0]);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    }
-    if (counter.paints != n) {
-        std::fprintf(stderr, "bar paints %lld for %lld records\n", counter.paints, n);
-        state.SkipWithError("not one bar repaint per record");
-    }
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
-}
-
-void output2340Dispatch(benchmark::State &state)
-{
-    constexpr double recordStep = 1.0 / 200.0;   // s between records
-    ManualViewClock clock;
-    Pexa2340_outputConfiguration view(nullptr, 1, false);
-    view.setClock(&clock);
-    view.resize(1163, 594);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("2340 view not exposed");
-        return;
-    }
-    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plot"));
-    auto *timePlot = view.findChild<QCustomPlot *>(QStringLiteral("widgetHistogramRange"));
-    std::unique_ptr<processedData_t> records[2] = {outputOneRecord(1.0f), outputOneRecord(-1.0f)};
-    long long n = 0;
-    auto feed = [&] {
-        view.clearOutputPlot();
-        view.plotData(records[n++ & 1].get());
-        clock.advance(recordStep);
-    };
-    for (int i = 0; i < int(30.0 / recordStep); ++i)   // 30 s of history
-        feed();
-    long long replots = 0, timeReplots = 0;
-    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
-    QObject::connect(timePlot, &QCustomPlot::afterReplot, [&timeReplots] { ++timeReplots; });
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    replots = timeReplots = 0;
-    n = 0;
-    for (auto _ : state) {
-        feed();
-        QCoreApplication::sendPostedEvents();   // the queued replots
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    }
-    if (replots != n || timeReplots != n)
-        state.SkipWithError("not one replot of each plot per record");
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
-}
-
-void rangeDisplayValue(benchmark::State &state)
-{
-    rangeDisplay view(nullptr);
-    view.resize(1100, 560);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("range display not exposed");
-        return;
-    }
-    auto *lcd = view.findChild<QLCDNumber *>(QStringLiteral("lcdNumber"));
-    PaintCounter counter;
-    lcd->installEventFilter(&counter);
-    QCoreApplication::processEvents();
-    counter.paints = 0;
-    long long n = 0;
-    for (auto _ : state) {
-        const double absolute = (n++ & 1) ? 1234.5 : 1876.25;
-        view.slotRangeDisplay(absolute + 1, absolute + 2, absolute, absolute + 3, absolute - 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    }
-    if (counter.paints != n)
-        state.SkipWithError("not one read-out repaint per record");
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
 // A raw-data record of 2048 samples: a noise floor, one peak, a threshold.
@@ -286,44 +90,6 @@ std::unique_ptr<processedData_t> spectrumRecord(float peakAt)
         .spectrumSampleCount(2048)
         .detections(1)
         .build();
-}
-
-// replot: every record's queued replot and repaint run before the next
-// record; without, only the record's handling is timed (the replots it
-// queues merge into one, as they do when records come faster than the
-// event loop turns).
-void detectionDispatch(benchmark::State &state, bool engineering, bool replot)
-{
-    DetectionConfiguration view(nullptr);
-    view.setupDefault_Pexa2310(Pexa_2310);
-    view.slotReceiveEngineeringMode(engineering);
-    view.resize(1200, 760);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("detection view not exposed");
-        return;
-    }
-    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plotDetection"));
-    long long replots = 0;
-    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
-    std::unique_ptr<processedData_t> records[2] = {spectrumRecord(300.0f), spectrumRecord(900.0f)};
-    view.addDataDetection(1, *records[0]);   // the plot takes the records' N once
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    replots = 0;
-    long long n = 0;
-    for (auto _ : state) {
-        // As the main window hands it over: the record by value, row 1.
-        view.addDataDetection(1, *records[n++ & 1]);
-        if (replot) {
-            QCoreApplication::processEvents();   // the queued replot
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        }
-    }
-    if (replot && replots != n)
-        state.SkipWithError("not one replot per record");
-    QCoreApplication::processEvents();
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
 
 // Thirty targets on output 1, moving at s m/s and more.
@@ -354,41 +120,6 @@ std::unique_ptr<processedData_t> velocityOutputRecord(float v)
     return RecordBuilder(Pexa2310_STREAMING_TARGETLIST_OUTPUT1).outputTargets(1, targets).build();
 }
 
-// One record into an output view as the main window shows it: clearOutputPlot,
-// plotData and the queued replots of the named plots, each once per record
-// (the case fails otherwise); records alternate between first and second.
-template <class View>
-void outputViewDispatch(benchmark::State &state, QSize size, bool engineering,
-                        std::initializer_list<const char *> plots, std::unique_ptr<processedData_t> first,
-                        std::unique_ptr<processedData_t> second)
-{
-    View view(nullptr, 1, false);
-    view.resize(size);
-    if (engineering)
-        view.slotReceiveEngineeringMode(true);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("output view not exposed");
-        return;
-    }
-    long long replots = 0;
-    for (const char *name : plots)
-        QObject::connect(view.template findChild<QCustomPlot *>(QLatin1String(name)), &QCustomPlot::afterReplot,
-                         [&replots] { ++replots; });
-    std::unique_ptr<processedData_t> records[2] = {std::move(first), std::move(second)};
-    QCoreApplication::processEvents();
-    replots = 0;
-    long long n = 0;
-    for (auto _ : state) {
-        view.clearOutputPlot();
-        view.plotData(records[n++ & 1].get());
-        QCoreApplication::processEvents();   // the queued replots
-    }
-    if (replots != static_cast<long long>(plots.size()) * n)
-        state.SkipWithError("not one replot of each plot per record");
-    state.counters["records/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
-}
-
 // A raw frame of pairs I/Q pairs, n samples each: sines of phase shift around mid-scale.
 std::unique_ptr<processedData_t> rawRecord(uint32_t pairs, uint32_t n, double shift)
 {
@@ -403,40 +134,6 @@ std::unique_ptr<processedData_t> rawRecord(uint32_t pairs, uint32_t n, double sh
     }
     b.rawWords(viewkit::Pair::A, n, pairs);
     return b.build();
-}
-
-// graphs 4: the 2310 layout (1024 samples); 2: the 2440 layout (2048).
-void rawSignalDispatch(benchmark::State &state, int graphs)
-{
-    RawSignalConfiguration view;
-    if (graphs == 4)
-        view.setup_Pexa2310(Pexa_2310);
-    else
-        view.setup_Pexa2440();
-    view.resize(1200, 760);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("raw-signal view not exposed");
-        return;
-    }
-    auto *plot = view.findChild<QCustomPlot *>(QStringLiteral("plotWidget1"));
-    long long replots = 0;
-    QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
-    const uint32_t pairs = uint32_t(graphs / 2), n = graphs == 4 ? 1024 : 2048;
-    std::unique_ptr<processedData_t> records[2] = {rawRecord(pairs, n, 0.0), rawRecord(pairs, n, 1.5)};
-    view.addDataFirstPlot(*records[0]);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    replots = 0;
-    long long count = 0;
-    for (auto _ : state) {
-        view.addDataFirstPlot(*records[count++ & 1]);
-        QCoreApplication::processEvents();   // the queued replot
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    }
-    if (replots != count)
-        state.SkipWithError("not one replot per record");
-    state.counters["records/s"] = benchmark::Counter(double(count), benchmark::Counter::kIsRate);
 }
 
 // One poll loop of the streaming states, as the link tests run them.
@@ -519,6 +216,279 @@ LoopRate loopRate(const Loop &loop)
     return rate;
 }
 
+// The loops whose line rates the views' cases use.
+constexpr const char *Output1Loop = "1 list of output 1 (2310)";
+constexpr const char *List20hLoop = "2 list, 20h form (2340)";
+constexpr const char *ListA0hLoop = "3 list, A0h form (8650)";
+constexpr const char *RawLoop = "4 raw DC, 2 x 64 (2310)";
+constexpr const char *DetectionLoop = "5 detection data (2310)";
+constexpr const char *RangeLoop = "13 range list (2310)";
+
+// Line-paced rates of the loops by name, measured before the cases run.
+std::map<std::string, double> g_lineRate;
+
+double lineRateOf(const char *loop)
+{
+    const auto it = g_lineRate.find(loop);
+    return it == g_lineRate.end() || it->second <= 0 ? 200.0 : it->second;
+}
+
+// A view as a case needs it: feed hands it the next record; plots are what
+// a frame draws after a record, painted the read-out a record repaints.
+struct ViewCase {
+    std::unique_ptr<QWidget> view;
+    std::unique_ptr<ManualViewClock> clock;
+    std::function<void()> feed;
+    QList<QCustomPlot *> plots;
+    QWidget *painted = nullptr;
+};
+
+enum class Cost { Record, Draw };
+
+class PaintCounter : public QObject
+{
+public:
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    viewkit::FrameClock::instance().tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void runCase(benchmark::State &state, Cost cost, const std::function<ViewCase()> &make)
+{
+    viewkit::FrameClock &frames = viewkit::FrameClock::instance();
+    frames.setManual(true);
+    ViewCase c = make();
+    frames.paceWindow(c.view.get());   // as the main window is
+    c.view->show();
+    if (!QTest::qWaitForWindowExposed(c.view.get())) {
+        state.SkipWithError("view not exposed");
+        frames.setManual(false);
+        return;
+    }
+    long long replots = 0;
+    for (QCustomPlot *plot : c.view->findChildren<QCustomPlot *>())
+        QObject::connect(plot, &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    PaintCounter counter;
+    if (c.painted)
+        c.painted->installEventFilter(&counter);
+    c.feed();
+    settle();
+    replots = counter.paints = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        if (cost == Cost::Draw)
+            state.PauseTiming();
+        c.feed();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        if (cost == Cost::Draw) {
+            state.ResumeTiming();
+            frames.tick();   // the plots replotted, the window repainted
+        }
+        ++n;
+    }
+    const long long draws = cost == Cost::Record ? 0 : n;
+    if (replots != draws * c.plots.size())
+        state.SkipWithError(cost == Cost::Record ? "a record drew a plot" : "not one replot of each plot per frame");
+    if (c.painted && counter.paints != draws)
+        state.SkipWithError(cost == Cost::Record ? "a record repainted the read-out"
+                                                 : "not one read-out repaint per frame");
+    state.counters[cost == Cost::Record ? "records/s" : "draws/s"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+    c.view.reset();
+    frames.setManual(false);
+}
+
+// Records alternating between two, each after a step of the view's clock;
+// history: seconds of records fed at rate before the case starts.
+ViewCase alternating(ViewCase c, std::shared_ptr<processedData_t> a, std::shared_ptr<processedData_t> b,
+                     std::function<void(processedData_t &)> hand, double rate, double history)
+{
+    auto n = std::make_shared<long long>(0);
+    ManualViewClock *clock = c.clock.get();
+    c.feed = [=] {
+        hand(*n & 1 ? *b : *a);
+        ++*n;
+        if (clock)
+            clock->advance(1.0 / rate);
+    };
+    for (int i = 0; i < int(history * rate); ++i)
+        c.feed();
+    return c;
+}
+
+template <class W>
+W *child(QWidget *view, const char *name)
+{
+    return view->findChild<W *>(QLatin1String(name));
+}
+
+ViewCase speedTab()
+{
+    ViewCase c;
+    auto *tab = new analogSpeedMeasurement;
+    c.view.reset(tab);
+    tab->resize(760, 480);
+    c.painted = child<ManoMeter>(tab, "tachometer");
+    // Two speeds in turn, so that every record moves the needle.
+    return alternating(std::move(c), outputOneRecord(12.0f), outputOneRecord(-30.0f), [tab](processedData_t &r) {
+        tab->setNewSpeedValue(viewkit::nrOfOutputTargets(r, 1), viewkit::outputTargetList(r, 1));
+    }, lineRateOf(Output1Loop), 0);
+}
+
+ViewCase distanceTab()
+{
+    ViewCase c;
+    c.clock = std::make_unique<ManualViewClock>();
+    auto *tab = new Pexa2310_DistanceTab;
+    tab->setClock(c.clock.get());
+    c.view.reset(tab);
+    tab->resize(1000, 620);
+    c.plots = {child<QCustomPlot>(tab, "historyOfDistance_plot")};
+    return alternating(std::move(c), thirtyTargets(8.0f), thirtyTargets(8.5f), [tab](processedData_t &r) {
+        tab->addTargetList(viewkit::nrOfOutputTargets(r, 1), viewkit::outputTargetList(r, 1));
+    }, lineRateOf(Output1Loop), 30.0);
+}
+
+ViewCase fillLevel()
+{
+    ViewCase c;
+    auto *view = new fill_level;
+    c.view.reset(view);
+    view->resize(760, 620);
+    child<QDoubleSpinBox>(view, "doubleSpinBox_max")->setValue(20.0);
+    c.painted = child<QProgressBar>(view, "progressBarFillLevel");
+    // Two distances in turn, so that every record moves the bar.
+    return alternating(std::move(c), outputOneRecord(1.0f), thirtyTargets(14.0f), [view](processedData_t &r) {
+        view->setFillLevel(viewkit::nrOfOutputTargets(r, 1), r.outputTargetList[0]);
+    }, lineRateOf(Output1Loop), 0);
+}
+
+ViewCase rangeDisplayCase()
+{
+    ViewCase c;
+    auto *view = new rangeDisplay(nullptr);
+    c.view.reset(view);
+    view->resize(1100, 560);
+    c.painted = child<QLCDNumber>(view, "lcdNumber");
+    auto n = std::make_shared<long long>(0);
+    c.feed = [view, n] {
+        const double absolute = (++*n & 1) ? 1234.5 : 1876.25;
+        view->slotRangeDisplay(absolute + 1, absolute + 2, absolute, absolute + 3, absolute - 1);
+    };
+    return c;
+}
+
+ViewCase detection(bool engineering)
+{
+    ViewCase c;
+    auto *view = new DetectionConfiguration(nullptr);
+    view->setupDefault_Pexa2310(Pexa_2310);
+    view->slotReceiveEngineeringMode(engineering);
+    c.view.reset(view);
+    view->resize(1200, 760);
+    c.plots = {child<QCustomPlot>(view, "plotDetection")};
+    // As the main window hands it over: the record by value, row 1.
+    return alternating(std::move(c), spectrumRecord(300.0f), spectrumRecord(900.0f),
+                       [view](processedData_t &r) { view->addDataDetection(1, r); }, lineRateOf(DetectionLoop), 0);
+}
+
+// graphs 4: the 2310 layout (1024 samples); 2: the 2440 layout (2048).
+ViewCase rawSignal(int graphs)
+{
+    ViewCase c;
+    auto *view = new RawSignalConfiguration;
+    if (graphs == 4)
+        view->setup_Pexa2310(Pexa_2310);
+    else
+        view->setup_Pexa2440();
+    c.view.reset(view);
+    view->resize(1200, 760);
+    c.plots = {child<QCustomPlot>(view, "plotWidget1")};
+    const uint32_t pairs = uint32_t(graphs / 2), n = graphs == 4 ? 1024 : 2048;
+    return alternating(std::move(c), rawRecord(pairs, n, 0.0), rawRecord(pairs, n, 1.5),
+                       [view](processedData_t &r) { view->addDataFirstPlot(r); }, lineRateOf(RawLoop), 0);
+}
+
+// An output view as the main window shows a record: clearOutputPlot, then
+// plotData; its time plots hold 30 s at the line rate of loop.
+template <class View>
+ViewCase outputView(QSize size, bool engineering, std::initializer_list<const char *> plots, const char *loop,
+                    std::unique_ptr<processedData_t> first, std::unique_ptr<processedData_t> second)
+{
+    ViewCase c;
+    c.clock = std::make_unique<ManualViewClock>();
+    auto *view = new View(nullptr, 1, false);
+    view->setClock(c.clock.get());
+    if (engineering)
+        view->slotReceiveEngineeringMode(true);
+    c.view.reset(view);
+    view->resize(size);
+    for (const char *name : plots)
+        c.plots.append(child<QCustomPlot>(view, name));
+    return alternating(std::move(c), std::move(first), std::move(second), [view](processedData_t &r) {
+        view->clearOutputPlot();
+        view->plotData(&r);
+    }, lineRateOf(loop), 30.0);
+}
+
+struct Case {
+    const char *name;
+    const char *loop;   // the fastest loop of the view's products
+    std::function<ViewCase()> make;
+};
+
+std::vector<Case> cases()
+{
+    return {
+        {"speedtab", Output1Loop, speedTab},
+        {"distancetab", Output1Loop, distanceTab},
+        {"filllevel", Output1Loop, fillLevel},
+        {"rangedisplay", RangeLoop, rangeDisplayCase},
+        {"detection_2048", DetectionLoop, [] { return detection(false); }},
+        {"detection_2048_engineering", DetectionLoop, [] { return detection(true); }},
+        {"raw_4x1024", RawLoop, [] { return rawSignal(4); }},
+        {"raw_2x2048", RawLoop, [] { return rawSignal(2); }},
+        {"outputview2310", Output1Loop,
+         [] {
+             return outputView<Pexa2310_outputConfiguration>({1163, 682}, false,
+                                                             {"plot", "widgetHistogramVelocity", "widgetHistogramRange"},
+                                                             Output1Loop, fullOutputRecord(3.0f), fullOutputRecord(9.0f));
+         }},
+        {"outputview2340", List20hLoop,
+         [] {
+             return outputView<Pexa2340_outputConfiguration>({1163, 594}, false, {"plot", "widgetHistogramRange"},
+                                                             List20hLoop, outputOneRecord(1.0f), outputOneRecord(-1.0f));
+         }},
+        {"outputview8630", ListA0hLoop,
+         [] {
+             return outputView<Pexa8630_outputConfiguration>({1163, 594}, true, {"plot", "widgetHistogramRange"},
+                                                             ListA0hLoop, markedOutputRecord(1.0f),
+                                                             markedOutputRecord(2.5f));
+         }},
+        {"outputview8680", List20hLoop,
+         [] {
+             return outputView<Pexa8680_outputConfiguration>({1163, 682}, true, {"plot", "widgetHistogramRange"},
+                                                             List20hLoop, velocityOutputRecord(1.0f),
+                                                             velocityOutputRecord(4.0f));
+         }},
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -527,62 +497,53 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("pexa.*=false"));   // the link's frame dumps
-
-    benchmark::RegisterBenchmark("speedtab_dispatch", speedTabDispatch)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("distancetab_dispatch", distanceTabDispatch)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("rangedisplay_value", rangeDisplayValue)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("filllevel_dispatch", fillLevelDispatch)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("output2340_dispatch", output2340Dispatch)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("detection_2048", detectionDispatch, false, true)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("detection_2048_engineering", detectionDispatch, true, true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("detection_2048_no_replot", detectionDispatch, false, false)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("detection_2048_eng_no_replot", detectionDispatch, true, false)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("outputview_record", [](benchmark::State &state) {
-        outputViewDispatch<Pexa2310_outputConfiguration>(state, {1163, 682}, false,
-                                                         {"plot", "widgetHistogramVelocity", "widgetHistogramRange"},
-                                                         fullOutputRecord(3.0f), fullOutputRecord(9.0f));
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("outputview8630_record", [](benchmark::State &state) {
-        outputViewDispatch<Pexa8630_outputConfiguration>(state, {1163, 594}, true, {"plot", "widgetHistogramRange"},
-                                                         markedOutputRecord(1.0f), markedOutputRecord(2.5f));
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("outputview8680_record", [](benchmark::State &state) {
-        outputViewDispatch<Pexa8680_outputConfiguration>(state, {1163, 682}, true, {"plot", "widgetHistogramRange"},
-                                                         velocityOutputRecord(1.0f), velocityOutputRecord(4.0f));
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("raw_4x1024", rawSignalDispatch, 4)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("raw_2x2048", rawSignalDispatch, 2)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+
+    std::printf("Records per second of the poll loops: over the pty at 256000 baud (not paced: an upper\n"
+                "bound) and what a line paced at 256000 baud allows for the same requests and replies\n");
+    bool anyRun = false;
+    for (const Loop &loop : kLoops) {
+        const LoopRate rate = loopRate(loop);
+        if (rate.pty < 0) {
+            std::printf("  %-30s could not be run\n", loop.name);
+            continue;
+        }
+        anyRun = true;
+        g_lineRate[loop.name] = rate.line;
+        std::printf("  %-30s %10.0f records/s (line %6.0f)\n", loop.name, rate.pty, rate.line);
+    }
+    std::fflush(stdout);
+
+    const std::vector<Case> all = cases();
+    for (const Case &c : all) {
+        const std::function<ViewCase()> make = c.make;
+        benchmark::RegisterBenchmark((std::string(c.name) + "/record").c_str(),
+                                     [make](benchmark::State &s) { runCase(s, Cost::Record, make); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string(c.name) + "/draw").c_str(),
+                                     [make](benchmark::State &s) { runCase(s, Cost::Draw, make); })
+            ->Unit(benchmark::kMicrosecond);
+    }
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nRecords per second of the poll loops: over the pty at 256000 baud (not paced: an upper\n"
-                "bound) and what a line paced at 256000 baud allows for the same requests and replies\n");
-    double fastest = 0;
-    std::string fastestName;
-    for (const Loop &loop : kLoops) {
-        const LoopRate rate = loopRate(loop);
-        if (rate.pty < 0)
-            std::printf("  %-30s could not be run\n", loop.name);
-        else
-            std::printf("  %-30s %10.0f records/s (line %6.0f)\n", loop.name, rate.pty, rate.line);
-        if (rate.pty > fastest) {
-            fastest = rate.pty;
-            fastestName = loop.name;
-        }
+    const double frameRate = 1000.0 / viewkit::FrameClock::FrameMs;
+    std::printf("\nGUI thread per view (thread CPU time), at the line-paced rate of its products' fastest loop\n"
+                "with %.0f draws a second:\n", frameRate);
+    std::printf("%-28s %-28s %8s %12s %10s %10s\n", "view", "fastest loop", "lists/s", "us/record", "us/draw",
+                "GUI share");
+    for (const Case &c : all) {
+        const auto record = reporter.cpuTime.find(std::string(c.name) + "/record");
+        const auto draw = reporter.cpuTime.find(std::string(c.name) + "/draw");
+        if (record == reporter.cpuTime.end() || draw == reporter.cpuTime.end())
+            continue;
+        const double rate = lineRateOf(c.loop);
+        const double share = (rate * record->second + frameRate * draw->second) / 1e4;
+        std::printf("%-28s %-28s %8.0f %12.1f %10.1f %9.1f%%\n", c.name, c.loop, rate, record->second, draw->second,
+                    share);
     }
-
-    std::printf("\n%-28s %12s %16s %22s\n", "view case", "us/record", "records/s max", "GUI share at fastest");
-    for (const auto &kv : reporter.realTime) {
-        const double us = kv.second;
-        std::printf("%-28s %12.1f %16.0f %21.1f%%\n", kv.first.c_str(), us, 1e6 / us, fastest * us / 1e4);
-    }
-    std::printf("fastest loop: %s, %.0f records/s\n", fastestName.c_str(), fastest);
-    return fastest > 0 ? 0 : 1;
+    return anyRun ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The console reporter of the benchmarks that print a summary after their
 // runs: it also keeps, by registered name (without the run's options), the
-// real time per iteration (in the run's unit) and the counters of every run.
+// real time and CPU time per iteration (in the run's unit) and the counters
+// of every run.
 #ifndef SUMMARYREPORTER_H
 #define SUMMARYREPORTER_H
 
@@ -14,6 +15,7 @@ class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> realTime;
+    std::map<std::string, double> cpuTime;
     std::map<std::string, std::map<std::string, double>> counters;
 
     void ReportRuns(const std::vector<Run> &runs) override
@@ -23,6 +25,7 @@ public:
                 continue;
             const std::string &key = r.run_name.function_name;
             realTime[key] = r.GetAdjustedRealTime();
+            cpuTime[key] = r.GetAdjustedCPUTime();
             for (const auto &kv : r.counters)
                 counters[key][kv.first] = kv.second.value;
         }

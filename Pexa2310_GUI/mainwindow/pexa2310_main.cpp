@@ -12,6 +12,7 @@
 #include "detectionconfiguration.h"
 #include "fill_level.h"
 #include "firmwareupdate.h"
+#include "frameclock.h"
 #include "guisettings.h"
 #include "guiversion.h"
 #include "mainwindowlogging.h"
@@ -59,6 +60,7 @@ Pexa2310_main::Pexa2310_main(QWidget *parent)
 
     // 2., 3. The form, the title with the version, the icon.
     ui->setupUi(this);
+    viewkit::FrameClock::instance().paceWindow(this);   // live read-outs repaint once a frame
     setWindowTitle(pexaGuiTitle());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Pexa.ico")));
 

@@ -287,7 +287,7 @@ void Pexa2310_outputConfiguration::resetOutputPlot()
 {
     clearOutputPlot();
     m_clippingText->setVisible(true);
-    ui->plot->replot();
+    vk::queueReplot(ui->plot);
 }
 
 void Pexa2310_outputConfiguration::setOutputLedActive(bool active)

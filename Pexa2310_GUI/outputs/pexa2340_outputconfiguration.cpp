@@ -15,8 +15,6 @@
 
 #include <QIcon>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QSignalBlocker>
 
 #include <qcustomplot.h>
@@ -34,19 +32,6 @@ constexpr double engineeringRange = 50;
 constexpr double maxSignal_dB = 255;
 
 const QColor green(0, 255, 0);
-
-// A filled disc of 3 pixels, as the history curve's discs are drawn.
-QPixmap smallDisc(const QColor &colour)
-{
-    QPixmap disc(3, 3);
-    disc.fill(Qt::transparent);
-    QPainter p(&disc);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawEllipse(QRectF(0, 0, 3, 3));
-    return disc;
-}
 
 } // namespace
 
@@ -188,9 +173,6 @@ void Pexa2340_outputConfiguration::setUpPlots()
     m_rangeHistory =
         new TimeHistory(ui->widgetHistogramRange, {QStringLiteral("Range"), Qt::blue, QStringLiteral("Range [m]"), 30});
     m_rangeHistory->setValueRange(ui->sliderRangeMin->minimum(), ui->sliderRangeMax->maximum());
-    // 30 s of every target are thousands of small discs per replot: stamped
-    // from one picture they cost a fraction of drawn ellipses.
-    m_rangeHistory->history()->setScatterStyle(QCPScatterStyle(smallDisc(Qt::blue)));
 }
 
 // --- The ten operations ---------------------------------------------------------
@@ -243,7 +225,7 @@ void Pexa2340_outputConfiguration::resetOutputPlot()
 {
     clearOutputPlot();
     m_clippingText->setVisible(true);
-    ui->plot->replot();
+    vk::queueReplot(ui->plot);
 }
 
 void Pexa2340_outputConfiguration::setOutputLedActive(bool active)

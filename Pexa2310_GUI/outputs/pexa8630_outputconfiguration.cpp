@@ -230,8 +230,8 @@ void Pexa8630_outputConfiguration::setTargetPens(const QColor &unmarked, const Q
 {
     ui->plot->graph(0)->setPen(QPen(unmarked));
     ui->plot->graph(3)->setPen(QPen(marked));
-    m_rangeHistory->history(0)->setPen(QPen(unmarked));
-    m_rangeHistory->history(1)->setPen(QPen(marked));
+    m_rangeHistory->setCurveColour(0, unmarked);
+    m_rangeHistory->setCurveColour(1, marked);
 }
 
 // --- The ten operations ---------------------------------------------------------
@@ -288,7 +288,7 @@ void Pexa8630_outputConfiguration::resetOutputPlot()
 {
     clearOutputPlot();
     m_clippingText->setVisible(true);
-    ui->plot->replot();
+    vk::queueReplot(ui->plot);
 }
 
 void Pexa8630_outputConfiguration::setOutputLedActive(bool active)

@@ -204,8 +204,8 @@ void Pexa8680_outputConfiguration::setUpPlots()
 
 void Pexa8680_outputConfiguration::setHistoryColours(const QColor &first, const QColor &second)
 {
-    m_velocityHistory->history(0)->setPen(QPen(first));
-    m_velocityHistory->history(1)->setPen(QPen(second));
+    m_velocityHistory->setCurveColour(0, first);
+    m_velocityHistory->setCurveColour(1, second);
 }
 
 // --- The ten operations ---------------------------------------------------------
@@ -268,7 +268,7 @@ void Pexa8680_outputConfiguration::resetOutputPlot()
 {
     clearOutputPlot();
     m_clippingText->setVisible(true);
-    ui->plot->replot();
+    vk::queueReplot(ui->plot);
 }
 
 void Pexa8680_outputConfiguration::setOutputLedActive(bool active)

@@ -2,14 +2,18 @@
 // time ticker in local time, the 30 s time window and history span, the
 // mouse conventions (drag and zoom limited to a selected axis, axes and
 // graphs selected with their partners, also by real clicks), the two
-// double-click fits, context menus, the clipping text and queued replots.
+// double-click fits, context menus, the clipping text and queued replots
+// on the frame clock (visible plots once a frame, hidden ones when shown).
 #include <QtTest>
 
+#include "frameclock.h"
+#include "manualframeclock.h"
 #include "plotinteraction.h"
 #include "plotsupport.h"
 #include "rendersupport.h"
 #include "timeaxis.h"
 
+#include <QLCDNumber>
 #include <QMenu>
 #include <qcustomplot.h>
 
@@ -19,6 +23,41 @@
 using namespace viewkit;
 
 namespace {
+
+// Counts one event type of the objects it is installed on.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
+// A shown window paced by the frame clock, with a read-out whose paints are counted.
+struct PacedReadOut {
+    QWidget window;
+    QLCDNumber *lcd = new QLCDNumber(&window);
+    int paints = 0;
+    EventCounter counter{QEvent::Paint, &paints};
+
+    PacedReadOut()
+    {
+        lcd->resize(200, 80);
+        FrameClock::instance().paceWindow(&window);
+        lcd->installEventFilter(&counter);
+        window.show();
+    }
+};
 
 // 2023-11-14 22:13:20 UTC.
 constexpr double Epoch1700000000 = 1700000000.0;
@@ -339,6 +378,144 @@ private slots:
         QCOMPARE(plot->graph(0)->data()->size(), 50);
         queueReplot(plot.get());
         QTRY_COMPARE(replots, 2);
+    }
+
+    // Records in passes of their own: nothing draws between ticks; a tick
+    // draws each visible plot that asked once, with its latest data.
+    void frameClockDrawsOncePerTick()
+    {
+        ManualFrameClock frames;
+        auto plot = plotWithGraphs();
+        auto other = plotWithGraphs();
+        QVERIFY(plot && other);
+        QSignalSpy replots(plot.get(), &QCustomPlot::afterReplot);
+        QSignalSpy otherReplots(other.get(), &QCustomPlot::afterReplot);
+        for (int i = 0; i < 100; ++i) {
+            plot->graph(0)->data()->clear();
+            plot->graph(0)->addData(i, i);
+            queueReplot(plot.get());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(replots.count(), 0);
+        QCOMPARE(frames.tick(), 1);
+        QCOMPARE(replots.count(), 1);
+        QCOMPARE(otherReplots.count(), 0);   // it asked for nothing
+        QCOMPARE(plot->graph(0)->data()->at(0)->key, 99.0);
+        QCOMPARE(frames.tick(), 0);
+        QCOMPARE(replots.count(), 1);
+    }
+
+    // Hidden: the request waits, through any number of ticks; shown, the
+    // plot draws before the event loop turns; a grab while hidden draws too.
+    void frameClockHoldsHiddenPlots_data()
+    {
+        QTest::addColumn<bool>("byGrab");
+        QTest::newRow("shown") << false;
+        QTest::newRow("grabbed while hidden") << true;
+    }
+    void frameClockHoldsHiddenPlots()
+    {
+        QFETCH(bool, byGrab);
+        ManualFrameClock frames;
+        auto plot = plotWithGraphs();
+        QVERIFY(plot);
+        plot->hide();
+        QSignalSpy replots(plot.get(), &QCustomPlot::afterReplot);
+        for (int i = 0; i < 10; ++i) {
+            queueReplot(plot.get());
+            QCOMPARE(frames.tick(), 0);
+        }
+        QCOMPARE(replots.count(), 0);
+        QVERIFY(FrameClock::instance().isPending(plot.get()));
+        const long long before = FrameClock::instance().draws();
+        if (byGrab)
+            plot->grab();
+        else
+            plot->show();
+        QCOMPARE(replots.count(), 1);
+        QCOMPARE(FrameClock::instance().draws(), before + 1);
+        QVERIFY(!FrameClock::instance().isPending(plot.get()));
+        QCOMPARE(frames.tick(), 0);
+    }
+
+    // A plot deleted while it waits is forgotten (ASan sees any later use).
+    void frameClockForgetsDeletedPlots()
+    {
+        ManualFrameClock frames;
+        auto plot = plotWithGraphs();
+        QVERIFY(plot);
+        const QObject *gone = plot.get();
+        queueReplot(plot.get());
+        plot.reset();
+        QVERIFY(!FrameClock::instance().isPending(gone));
+        QCOMPARE(frames.tick(), 0);
+    }
+
+    // A paced window: read-outs changed in passes of their own keep their
+    // values at once and repaint on the tick, once, with the last value.
+    void frameClockPacesWindowRepaints()
+    {
+        ManualFrameClock frames;
+        PacedReadOut r;
+        QVERIFY(QTest::qWaitForWindowExposed(&r.window));
+        frames.tick();
+        QLCDNumber *lcd = r.lcd;
+        int &paints = r.paints;
+        paints = 0;
+        for (int i = 1; i <= 100; ++i) {
+            lcd->display(i);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(lcd->intValue(), 100);
+        QCOMPARE(paints, 0);
+        frames.tick();
+        QCOMPARE(paints, 1);
+        frames.tick();
+        QCOMPARE(paints, 1);   // nothing changed since
+    }
+
+    // A repaint held when manual ticks end goes out on the real clock.
+    void frameClockReleasesHeldRepaints()
+    {
+        PacedReadOut r;
+        QVERIFY(QTest::qWaitForWindowExposed(&r.window));
+        QLCDNumber *lcd = r.lcd;
+        int &paints = r.paints;
+        {
+            ManualFrameClock frames;
+            frames.tick();
+            paints = 0;
+            lcd->display(5);
+            QCoreApplication::processEvents();
+            QCOMPARE(paints, 0);
+        }
+        QTRY_COMPARE(paints, 1);
+        lcd->display(6);
+        QTRY_COMPARE(paints, 2);
+    }
+
+    // On the real clock, requests on every pass of the event loop: draws
+    // come at most once a frame, however many requests there are.
+    void frameClockSpacesDraws()
+    {
+        auto plot = plotWithGraphs();
+        QVERIFY(plot);
+        QElapsedTimer clock;
+        QVector<qint64> at;
+        connect(plot.get(), &QCustomPlot::afterReplot, this, [&] { at.append(clock.elapsed()); });
+        int requests = 0;
+        QTimer feeder;
+        connect(&feeder, &QTimer::timeout, this, [&] {
+            ++requests;
+            queueReplot(plot.get());
+        });
+        clock.start();
+        feeder.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 5, 10000);
+        feeder.stop();
+        QVERIFY(requests > at.size());
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at[i] - at[i - 1] >= FrameClock::FrameMs - 2, qPrintable(QString::number(at[i] - at[i - 1])));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "plotinteraction.h"
 #include "timeaxis.h"
 
+#include <QPainter>
 #include <qcustomplot.h>
 
 namespace {
@@ -15,6 +16,19 @@ void styleCurve(QCPGraph *graph, const QColor &colour, double size)
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, size));
 }
 
+// A filled disc of 3 pixels, as a history curve's discs are drawn.
+QPixmap smallDisc(const QColor &colour)
+{
+    QPixmap disc(3, 3);
+    disc.fill(Qt::transparent);
+    QPainter p(&disc);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(0, 0, 3, 3));
+    return disc;
+}
+
 } // namespace
 
 TimeHistory::TimeHistory(QCustomPlot *plot, const TimeHistorySpec &spec) : m_plot(plot), m_spec(spec)
@@ -22,7 +36,8 @@ TimeHistory::TimeHistory(QCustomPlot *plot, const TimeHistorySpec &spec) : m_plo
     for (int i = 0; i < m_spec.curves; ++i) {
         QCPGraph *curve = m_plot->addGraph();
         curve->setName(m_spec.name);
-        styleCurve(curve, m_spec.colour, 3);
+        curve->setLineStyle(QCPGraph::lsNone);
+        setCurveColour(i, m_spec.colour);
     }
     m_marker = m_plot->addGraph();
     styleCurve(m_marker, m_spec.colour, 10);
@@ -58,6 +73,14 @@ void TimeHistory::finish(double now)
         viewkit::dropOlderThan(history(i), now, m_spec.span);
     viewkit::showTimeWindow(m_plot->xAxis, now);
     viewkit::queueReplot(m_plot);
+}
+
+void TimeHistory::setCurveColour(int curve, const QColor &colour)
+{
+    if (QCPGraph *g = history(curve)) {
+        g->setPen(QPen(colour));
+        g->setScatterStyle(QCPScatterStyle(smallDisc(colour)));
+    }
 }
 
 void TimeHistory::setValueLabel(const QString &label)

@@ -1,7 +1,8 @@
 // A time plot of an output view: the values of the shown targets over the
 // last seconds (history curves, small discs), the current value (a marker
 // of one big disc), a value axis in display units and a time axis with the
-// clock time every 10 s. Only the value axis drags and zooms. Each record
+// clock time every 10 s. History discs are stamped from one small picture:
+// 30 s of every target are thousands of discs a frame. Only the value axis drags and zooms. Each record
 // adds its points, sets the marker and then finish() drops what is older
 // than the view's span, shows the 30 s ending a quarter second after now
 // and queues a replot.
@@ -38,6 +39,8 @@ public:
     // History older than now - span dropped, the time window set, a replot queued.
     void finish(double now);
 
+    // A history curve's pen and disc colour.
+    void setCurveColour(int curve, const QColor &colour);
     void setValueLabel(const QString &label);
     void setValueRange(double lower, double upper);
 

@@ -2,6 +2,8 @@
 // replots of the views' plots (see plotinteraction.h).
 #include "plotinteraction.h"
 
+#include "frameclock.h"
+
 #include <QMenu>
 #include <qcustomplot.h>
 
@@ -120,7 +122,7 @@ QCPItemText *addClippingText(QCustomPlot *plot, const QFont &viewFont)
 
 void queueReplot(QCustomPlot *plot)
 {
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    FrameClock::instance().request(plot);
 }
 
 } // namespace viewkit

@@ -9,9 +9,9 @@
 // - double click: the axes fit the data, with one of two margins;
 // - right click: a context menu opened at the click, deleted when it closes.
 // Also the hidden "Signal Clipping" text and queued replots. A plot that
-// draws after each record asks for a queued replot, so a burst of records
-// costs one repaint per pass of the event loop while every record's data
-// still goes in.
+// draws after each record asks for a queued replot, which the frame clock
+// (frameclock.h) makes at most once per screen frame and only while the
+// plot is visible, while every record's data still goes in.
 #ifndef PLOTINTERACTION_H
 #define PLOTINTERACTION_H
 
@@ -58,7 +58,8 @@ void popUpContextMenu(QMenu *menu, QWidget *plot, const QPoint &pos);
 // centred on the middle of the axis rectangle. Owned by the plot.
 QCPItemText *addClippingText(QCustomPlot *plot, const QFont &viewFont);
 
-// Replot on the next pass of the event loop; several requests make one.
+// Replot at the next frame of the frame clock while plot is visible (at
+// once when it is shown); several requests make one.
 void queueReplot(QCustomPlot *plot);
 
 } // namespace viewkit

@@ -1,0 +1,209 @@
+// The whole program's cost as a user runs it: the real main window
+// (offscreen) connected to the simulated sensor program (pexa_simsensor, its
+// own process, paced at the line's rate) at 256000 baud, live view started
+// on each tab in turn. Per product (a 2310, an 8830 and a 2440) and tab: the
+// GUI thread's share of a core and the process's (every thread of the
+// program), over a few seconds of streaming after a settling second, and
+// the records the window took a second. Run with --unpaced to let the
+// sensor answer as fast as the pty goes; then the time the Stop Live View
+// click takes to stop the records is printed too.
+#include <benchmark/benchmark.h>
+
+#include "comport_dialog.h"
+#include "mainwindowtestaccess.h"
+#include "pexa2310_thread_processing.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+using A = Pexa2310_mainTestAccess;
+
+constexpr quint8 kAddress = 128;
+constexpr int kSettleMs = 1000;
+constexpr int kMeasureMs = 3000;
+bool g_unpaced = false;
+
+double cpuMs(clockid_t clock)
+{
+    timespec t;
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct TabFigures {
+    std::string product;
+    std::string tab;
+    double guiShare = 0;       // % of one core
+    double processShare = 0;   // % of one core
+    double recordsPerSecond = 0;
+    double stopMs = -1;        // unpaced: click to the last record taken
+};
+
+std::vector<TabFigures> g_figures;
+
+// The sensor program on a pty; its request log goes to a file nobody reads.
+class SensorProcess
+{
+public:
+    bool start(int product)
+    {
+        m_log = m_dir.filePath(QStringLiteral("sensor.log"));
+        m_process.setStandardOutputFile(m_log);
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        QStringList args = {QStringLiteral("--product"), QString::number(product), QStringLiteral("--address"),
+                            QString::number(kAddress)};
+        if (g_unpaced)
+            args << QStringLiteral("--unpaced");
+        m_process.start(QStringLiteral(PEXA_SIMSENSOR_PROGRAM), args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        // Its first line is the pty to open.
+        return QTest::qWaitFor(
+            [this] {
+                QFile f(m_log);
+                if (!f.open(QIODevice::ReadOnly))
+                    return false;
+                const QByteArray line = f.readLine().trimmed();
+                if (!line.startsWith("/dev/"))
+                    return false;
+                m_path = QString::fromLocal8Bit(line);
+                return true;
+            },
+            5000);
+    }
+    ~SensorProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+    QString m_path;
+    QProcess m_process;
+};
+
+void walkTabs(benchmark::State &state, int product)
+{
+    for (auto _ : state) {
+        SensorProcess sensor;
+        if (!sensor.start(product)) {
+            state.SkipWithError("sensor program did not start");
+            return;
+        }
+        Pexa2310_main window;
+        window.resize(1200, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            state.SkipWithError("window not exposed");
+            return;
+        }
+        emit A::comPortDialog(&window)->comPortConnectStart(sensor.path(), BAUD256000, kAddress);
+        if (!QTest::qWaitFor([&] { return A::connected(&window) && A::synchronised(&window); }, 20000)) {
+            state.SkipWithError("not connected");
+            return;
+        }
+        // Records counted as the window takes them out of its plot ring.
+        long long records = 0;
+        QObject::connect(A::processing(&window), &Pexa2310_Thread_Processing::newPlottingDataAvailable, &window,
+                         [&records] { ++records; });
+        QTabWidget *tabs = A::ui(&window)->tabWidget;
+        QPushButton *live = A::ui(&window)->startLiveStreamingPushButton;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString text = tabs->tabText(i);
+            tabs->setCurrentIndex(i);
+            if (!A::liveView(&window))
+                live->click();
+            QTest::qWait(kSettleMs);
+            const long long records0 = records;
+            const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            QElapsedTimer wall;
+            wall.start();
+            QTest::qWait(kMeasureMs);
+            const double ms = double(wall.elapsed());
+            TabFigures f;
+            f.product = std::to_string(product);
+            f.tab = text.toStdString();
+            f.guiShare = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0) / ms * 100.0;
+            f.processShare = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0) / ms * 100.0;
+            f.recordsPerSecond = double(records - records0) * 1000.0 / ms;
+            if (A::liveView(&window)) {
+                QElapsedTimer stop;
+                stop.start();
+                live->click();
+                // Stopped: no record for 200 ms after the last one.
+                long long seen = records;
+                qint64 last = 0;
+                while (stop.elapsed() - last < 200 && stop.elapsed() < 5000) {
+                    QTest::qWait(5);
+                    if (records != seen) {
+                        seen = records;
+                        last = stop.elapsed();
+                    }
+                }
+                f.stopMs = g_unpaced ? double(last) : -1;
+            }
+            g_figures.push_back(f);
+            state.counters[text.toStdString() + " GUI %"] = f.guiShare;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--unpaced") == 0)
+            g_unpaced = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int n = int(args.size());
+    QApplication app(n, args.data());
+    QLoggingCategory::setFilterRules(QStringLiteral("pexa.*=false"));
+    for (int product : {2310, 8830, 2440}) {
+        benchmark::RegisterBenchmark(("mainwindow_tabs/" + std::to_string(product)).c_str(), walkTabs, product)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\nLive view per tab against pexa_simsensor at 256000 baud%s: %% of one core over %d ms\n",
+                g_unpaced ? " (unpaced)" : " (paced)", kMeasureMs);
+    std::printf("%-8s %-22s %10s %10s %10s%s\n", "product", "tab", "GUI", "process", "records/s",
+                g_unpaced ? "    stop ms" : "");
+    for (const TabFigures &f : g_figures) {
+        std::printf("%-8s %-22s %9.1f%% %9.1f%% %10.0f", f.product.c_str(), f.tab.c_str(), f.guiShare,
+                    f.processShare, f.recordsPerSecond);
+        if (g_unpaced)
+            std::printf(" %10.0f", f.stopMs);
+        std::printf("\n");
+    }
+    return 0;
+}
