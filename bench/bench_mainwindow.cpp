@@ -6,7 +6,9 @@
 // program), over a few seconds of streaming after a settling second, and
 // the records the window took a second. Run with --unpaced to let the
 // sensor answer as fast as the pty goes; then the time the Stop Live View
-// click takes to stop the records is printed too.
+// click takes to stop the records is printed too. --soak SECONDS instead
+// streams on a 2310's "Output 1" tab that long and prints the process's
+// resident memory every 30 s.
 #include <benchmark/benchmark.h>
 
 #include "comport_dialog.h"
@@ -23,6 +25,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -36,6 +39,7 @@ constexpr quint8 kAddress = 128;
 constexpr int kSettleMs = 1000;
 constexpr int kMeasureMs = 3000;
 bool g_unpaced = false;
+int g_soakSeconds = 0;
 
 double cpuMs(clockid_t clock)
 {
@@ -101,6 +105,32 @@ private:
     QProcess m_process;
 };
 
+// Resident memory of the process in MiB.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : -1;
+}
+
+void soak(Pexa2310_main &window, const long long &records)
+{
+    A::selectTabByText(&window, QStringLiteral("Output 1"));
+    A::ui(&window)->startLiveStreamingPushButton->click();
+    QElapsedTimer wall;
+    wall.start();
+    std::printf("%8s %12s %12s\n", "s", "records", "RSS MiB");
+    for (int s = 0; s <= g_soakSeconds; s += 30) {
+        std::printf("%8d %12lld %12.1f\n", s, records, residentMiB());
+        std::fflush(stdout);
+        if (s < g_soakSeconds)
+            QTest::qWait(int(std::max<qint64>(0, (s + 30) * 1000LL - wall.elapsed())));
+    }
+    A::ui(&window)->startLiveStreamingPushButton->click();
+}
+
 void walkTabs(benchmark::State &state, int product)
 {
     for (auto _ : state) {
@@ -127,6 +157,10 @@ void walkTabs(benchmark::State &state, int product)
                          [&records] { ++records; });
         QTabWidget *tabs = A::ui(&window)->tabWidget;
         QPushButton *live = A::ui(&window)->startLiveStreamingPushButton;
+        if (g_soakSeconds > 0) {
+            soak(window, records);
+            continue;   // the one iteration ends here
+        }
         for (int i = 0; i < tabs->count(); ++i) {
             const QString text = tabs->tabText(i);
             tabs->setCurrentIndex(i);
@@ -177,6 +211,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--unpaced") == 0)
             g_unpaced = true;
+        else if (std::strcmp(argv[i], "--soak") == 0 && i + 1 < argc)
+            g_soakSeconds = std::atoi(argv[++i]);
         else
             args.push_back(argv[i]);
     }
@@ -184,6 +220,8 @@ int main(int argc, char **argv)
     QApplication app(n, args.data());
     QLoggingCategory::setFilterRules(QStringLiteral("pexa.*=false"));
     for (int product : {2310, 8830, 2440}) {
+        if (g_soakSeconds > 0 && product != 2310)
+            continue;
         benchmark::RegisterBenchmark(("mainwindow_tabs/" + std::to_string(product)).c_str(), walkTabs, product)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
