@@ -3,8 +3,6 @@
 
 #include "filterband.h"
 #include "lcdreadout.h"
-#include "outputslogging.h"
-#include "pexa2310_metatypes.h"
 #include "plotinteraction.h"
 #include "qledindicator.h"
 #include "recordaccess.h"
@@ -13,8 +11,6 @@
 #include "ui_pexa2340_outputconfiguration.h"
 #include "windowgroup.h"
 
-#include <QIcon>
-#include <QMenu>
 #include <QSignalBlocker>
 
 #include <qcustomplot.h>

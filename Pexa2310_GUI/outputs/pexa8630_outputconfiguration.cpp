@@ -4,8 +4,6 @@
 #include "filterband.h"
 #include "lcdreadout.h"
 #include "firmwareversion.h"
-#include "outputslogging.h"
-#include "pexa2310_metatypes.h"
 #include "pexa2310_rs232_read.h"
 #include "plotinteraction.h"
 #include "qledindicator.h"
@@ -15,8 +13,6 @@
 #include "ui_pexa8630_outputconfiguration.h"
 #include "windowgroup.h"
 
-#include <QIcon>
-#include <QMenu>
 #include <QSignalBlocker>
 
 #include <qcustomplot.h>

@@ -3,8 +3,6 @@
 
 #include "filterband.h"
 #include "lcdreadout.h"
-#include "outputslogging.h"
-#include "pexa2310_metatypes.h"
 #include "pexa2310_outputconfiguration.h"   // dominantTargetDirection
 #include "plotinteraction.h"
 #include "qledindicator.h"
@@ -14,8 +12,6 @@
 #include "ui_pexa8680_outputconfiguration.h"
 #include "windowgroup.h"
 
-#include <QIcon>
-#include <QMenu>
 
 #include <qcustomplot.h>
 

@@ -4,9 +4,6 @@
 // PEXA_WRITE_PARAMETER_FILES=1 writes those files anew instead of comparing.
 #include "outputviewfixture.h"
 #include "pexa2310_recording.h"
-#include "pexa2340_outputconfiguration.h"
-#include "pexa8630_outputconfiguration.h"
-#include "pexa8680_outputconfiguration.h"
 #include "qtwarningguard.h"
 #include "recordbuilders.h"
 #include "scripteddialogs.h"
@@ -19,23 +16,6 @@
 #include <functional>
 
 namespace {
-
-std::unique_ptr<PexaOutputConfiguration> makeView(int product, Pexa2310_RS232_Read *link, uint32_t output)
-{
-    switch (product) {
-    case 2310:
-        return std::make_unique<Pexa2310_outputConfiguration>(link, output, false);
-    case 2340:
-        return std::make_unique<Pexa2340_outputConfiguration>(link, output, false);
-    case 8680:
-        return std::make_unique<Pexa8680_outputConfiguration>(link, output, false);
-    default: {
-        auto view = std::make_unique<Pexa8630_outputConfiguration>(link, output, false);
-        view->setProductCode(Pexa2310_product_defines_t(product));
-        return view;
-    }
-    }
-}
 
 // Feet and miles per hour, then every control away from its default as a
 // user would set it: the maxima first, directions, filter, smoothing.
@@ -115,7 +95,7 @@ void tst_outputparameterfiles::sameBytesAsBefore()
 
     buildertest::BuilderFixture link;
     Pexa2310_RS232_ReadTestAccess::stopConnectTimer(&link.link());
-    std::unique_ptr<PexaOutputConfiguration> view = makeView(product, &link.link(), output);
+    std::unique_ptr<PexaOutputConfiguration> view = makeOutputView(product, &link.link(), output);
     setUp(*view, product);
     const QString written = tmp.filePath(QStringLiteral("out.vpf"));
     dialogs.answerFileName(written);
