@@ -1,8 +1,9 @@
-// What the output-tab forms of the 8630 and 8680 models share, written by hand
-// in the shape uic produces: the histogram check-box row, the two plots with
-// the range read-out, the line, and the filter row with "Targets", "Target
-// Filter Type" and the signal window inside "Target Filter Options". A model's
-// form derives from this, builds its own window box between beginFilterRow and
+// What the output-tab forms of the 2340, 8630 and 8680 models share, written by
+// hand in the shape uic produces: the histogram check-box row, the two plots
+// with the range read-out, the line, and the filter row with "Targets",
+// "Target Filter Type" and the signal window inside "Target Filter Options".
+// A model's form derives from this, builds its own window box between
+// beginFilterRow (or beginFilterOptions and addSignalWindow) and
 // finishFilterRow and places lcdRange and the plot grid's spacers itself.
 // Widgets are created in the order called, which is the order the
 // parameter-file writer meets them: never raise() or lower() them.
@@ -89,7 +90,11 @@ public:
         bool keyboardTracking = true;
         bool acceptDrops = true;
         const char *widest = nullptr;   // the widest value in any unit; nullptr: the box's maximum
+        bool fixedWidth = false;        // exactly that wide
     };
+
+    // Which column of "Target Filter Type" is created first.
+    enum class TypeOrder { SmoothingFirst, SingleTargetFirst };
 
 protected:
     // Rows 1 to 3 of the host's layout: the check-box row, the plot grid
@@ -137,9 +142,28 @@ protected:
         verticalLayout->addWidget(line);
     }
 
+    // The range read-out right of the time plot with seven spacers in column 4.
+    void placeRangeReadOut(QSpacerItem *(&spacers)[7])
+    {
+        lcdRange->setDigitCount(6);
+        lcdRange->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+        gridLayout_2->addWidget(lcdRange, 3, 2, 1, 2);
+        for (int row = 0; row < 7; ++row) {
+            spacers[row] = verticalSpacer40();
+            gridLayout_2->addItem(spacers[row], row, 4, 1, 1);
+        }
+    }
+
     // Row 4 up to the model's window box: the filter row's spacers, "Target
     // Filter Options" with the signal window in column signalColumn of its grid.
     void beginFilterRow(QWidget *host, int signalColumn)
+    {
+        beginFilterOptions(host);
+        addSignalWindow(signalColumn, {}, false);
+    }
+
+    // The filter row's spacers and "Target Filter Options" with its grid.
+    void beginFilterOptions(QWidget *host)
     {
         gridLayoutTargetFilter = new QGridLayout();
         gridLayoutTargetFilter->setObjectName(QString::fromUtf8("gridLayoutTargetFilter"));
@@ -155,23 +179,34 @@ protected:
         groupBoxTargetFilterOptions = newGroupBox(host, "groupBoxTargetFilterOptions", 0);
         gridLayout_28 = new QGridLayout(groupBoxTargetFilterOptions);
         gridLayout_28->setObjectName(QString::fromUtf8("gridLayout_28"));
+    }
 
+    // The signal window (0 .. 255 and 250 dB) in column column of "Target
+    // Filter Options"; byRow: label, slider and spin box a row at a time,
+    // else the labels and sliders first.
+    void addSignalWindow(int column, const SpinSpec &spec, bool byRow)
+    {
         groupBox_signal = newGroupBox(groupBoxTargetFilterOptions, "groupBox_signal", 11);
         gridLayout_33 = new QGridLayout(groupBox_signal);
         gridLayout_33->setObjectName(QString::fromUtf8("gridLayout_33"));
         label_55 = windowLabel(groupBox_signal, gridLayout_33, 0, "label_55");
         sliderQualityMin = windowSlider(groupBox_signal, gridLayout_33, 0, "sliderQualityMin", 255, 0);
-        sliderQualityMax = windowSlider(groupBox_signal, gridLayout_33, 1, "sliderQualityMax", 250, 250);
+        if (byRow)
+            doubleSpinBoxQualityMin = windowSpin(groupBox_signal, gridLayout_33, 0, "doubleSpinBoxQualityMin", 255, 0, spec);
+        else
+            sliderQualityMax = windowSlider(groupBox_signal, gridLayout_33, 1, "sliderQualityMax", 250, 250);
         label_56 = windowLabel(groupBox_signal, gridLayout_33, 1, "label_56");
-        doubleSpinBoxQualityMin = windowSpin(groupBox_signal, gridLayout_33, 0, "doubleSpinBoxQualityMin", 255, 0, {});
-        doubleSpinBoxQualityMax =
-            windowSpin(groupBox_signal, gridLayout_33, 1, "doubleSpinBoxQualityMax", 250, 250, {});
-        gridLayout_28->addWidget(groupBox_signal, 0, signalColumn, 1, 1);
+        if (byRow)
+            sliderQualityMax = windowSlider(groupBox_signal, gridLayout_33, 1, "sliderQualityMax", 250, 250);
+        else
+            doubleSpinBoxQualityMin = windowSpin(groupBox_signal, gridLayout_33, 0, "doubleSpinBoxQualityMin", 255, 0, spec);
+        doubleSpinBoxQualityMax = windowSpin(groupBox_signal, gridLayout_33, 1, "doubleSpinBoxQualityMax", 250, 250, spec);
+        gridLayout_28->addWidget(groupBox_signal, 0, column, 1, 1);
     }
 
     // After the model's window box: "Target Filter Options" placed, then
-    // "Target Filter Type" and "Targets".
-    void finishFilterRow(QWidget *host)
+    // "Target Filter Type" (its columns in order) and "Targets".
+    void finishFilterRow(QWidget *host, TypeOrder order = TypeOrder::SmoothingFirst)
     {
         gridLayoutTargetFilter->addWidget(groupBoxTargetFilterOptions, 0, 7, 1, 1);
 
@@ -186,6 +221,36 @@ protected:
         gridLayout_5 = new QGridLayout();
         gridLayout_5->setObjectName(QString::fromUtf8("gridLayout_5"));
 
+        if (order == TypeOrder::SmoothingFirst) {
+            addSmoothingColumn();
+            addSingleTargetColumn();
+            addTypeLine();
+        } else {
+            addSingleTargetColumn();
+            addTypeLine();
+            addSmoothingColumn();
+        }
+        gridLayout_4->addLayout(gridLayout, 4, 0, 1, 1);
+        gridLayout_4->addWidget(line_2, 4, 1, 1, 1);
+        gridLayout_4->addLayout(gridLayout_5, 4, 2, 1, 1);
+        gridLayout_34->addLayout(gridLayout_4, 0, 1, 1, 1);
+        gridLayoutTargetFilter->addWidget(groupBoxOutputOptions, 0, 5, 1, 1);
+
+        groupBox_23 = newGroupBox(host, "groupBox_23", 13);
+        gridLayout_73 = new QGridLayout(groupBox_23);
+        gridLayout_73->setObjectName(QString::fromUtf8("gridLayout_73"));
+        LCDNumberOfTargets = newTargetCount(groupBox_23);
+        gridLayout_73->addWidget(LCDNumberOfTargets, 1, 0, 1, 1);
+        LedOutput = new QLedIndicator(groupBox_23);
+        LedOutput->setObjectName(QString::fromUtf8("LedOutput"));
+        gridLayout_73->addWidget(LedOutput, 0, 0, 1, 1);
+        gridLayoutTargetFilter->addWidget(groupBox_23, 0, 3, 1, 1);
+        verticalLayout->addLayout(gridLayoutTargetFilter);
+    }
+
+    // The columns of "Target Filter Type": smoothing, single-target filter, the line between.
+    void addSmoothingColumn()
+    {
         horizontalSpacer_7 = horizontalSpacer40();
         gridLayout_5->addItem(horizontalSpacer_7, 3, 0, 1, 3);
         horizontalSpacer_8 = horizontalSpacer40();
@@ -217,7 +282,10 @@ protected:
         sliderAlphaFilter->setFixedWidth(50);
         sliderAlphaFilter->setOrientation(Qt::Horizontal);
         gridLayout_5->addWidget(sliderAlphaFilter, 6, 0, 1, 2);
+    }
 
+    void addSingleTargetColumn()
+    {
         checkBoxSingleTargetFilter = new QCheckBox(groupBoxOutputOptions);
         checkBoxSingleTargetFilter->setObjectName(QString::fromUtf8("checkBoxSingleTargetFilter"));
         checkBoxSingleTargetFilter->setFont(pointSize(8));
@@ -229,38 +297,14 @@ protected:
         gridLayout->addWidget(comboBoxSingleTargetFilter, 1, 0, 1, 1);
         horizontalSpacer_5 = horizontalSpacer40();
         gridLayout->addItem(horizontalSpacer_5, 2, 0, 1, 1);
+    }
 
+    void addTypeLine()
+    {
         line_2 = new QFrame(groupBoxOutputOptions);
         line_2->setObjectName(QString::fromUtf8("line_2"));
         line_2->setFrameShape(QFrame::VLine);
         line_2->setFrameShadow(QFrame::Sunken);
-        gridLayout_4->addLayout(gridLayout, 4, 0, 1, 1);
-        gridLayout_4->addWidget(line_2, 4, 1, 1, 1);
-        gridLayout_4->addLayout(gridLayout_5, 4, 2, 1, 1);
-        gridLayout_34->addLayout(gridLayout_4, 0, 1, 1, 1);
-        gridLayoutTargetFilter->addWidget(groupBoxOutputOptions, 0, 5, 1, 1);
-
-        groupBox_23 = newGroupBox(host, "groupBox_23", 13);
-        gridLayout_73 = new QGridLayout(groupBox_23);
-        gridLayout_73->setObjectName(QString::fromUtf8("gridLayout_73"));
-        LCDNumberOfTargets = new QLCDNumber(groupBox_23);
-        LCDNumberOfTargets->setObjectName(QString::fromUtf8("LCDNumberOfTargets"));
-        LCDNumberOfTargets->setMaximumSize(QSize(50, 50));
-        LCDNumberOfTargets->setFont(pointSize(8));
-        LCDNumberOfTargets->setLayoutDirection(Qt::LeftToRight);
-        LCDNumberOfTargets->setAutoFillBackground(false);
-        LCDNumberOfTargets->setFrameShape(QFrame::Box);
-        LCDNumberOfTargets->setLineWidth(2);
-        LCDNumberOfTargets->setMidLineWidth(0);
-        LCDNumberOfTargets->setSmallDecimalPoint(false);
-        LCDNumberOfTargets->setDigitCount(3);
-        LCDNumberOfTargets->setSegmentStyle(QLCDNumber::Filled);
-        gridLayout_73->addWidget(LCDNumberOfTargets, 1, 0, 1, 1);
-        LedOutput = new QLedIndicator(groupBox_23);
-        LedOutput->setObjectName(QString::fromUtf8("LedOutput"));
-        gridLayout_73->addWidget(LedOutput, 0, 0, 1, 1);
-        gridLayoutTargetFilter->addWidget(groupBox_23, 0, 3, 1, 1);
-        verticalLayout->addLayout(gridLayoutTargetFilter);
     }
 
     // The texts of the shared part; context is the model's class name.
@@ -323,6 +367,24 @@ protected:
         return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     }
 
+    // The three-digit count of targets in "Targets".
+    static QLCDNumber *newTargetCount(QWidget *box)
+    {
+        auto *count = new QLCDNumber(box);
+        count->setObjectName(QString::fromUtf8("LCDNumberOfTargets"));
+        count->setMaximumSize(QSize(50, 50));
+        count->setFont(pointSize(8));
+        count->setLayoutDirection(Qt::LeftToRight);
+        count->setAutoFillBackground(false);
+        count->setFrameShape(QFrame::Box);
+        count->setLineWidth(2);
+        count->setMidLineWidth(0);
+        count->setSmallDecimalPoint(false);
+        count->setDigitCount(3);
+        count->setSegmentStyle(QLCDNumber::Filled);
+        return count;
+    }
+
     // A group box with centred title; fontSize 0 keeps the inherited font.
     static QGroupBox *newGroupBox(QWidget *parent, const char *name, int fontSize)
     {
@@ -368,7 +430,10 @@ protected:
         spin->setObjectName(QString::fromUtf8(name));
         spin->setFont(pointSize(9));
         const QString widest = spec.widest ? QString::fromLatin1(spec.widest) : QString::number(maximum, 'f', 1);
-        spin->setMinimumWidth(spinBoxWidthFor(spin, widest, spec.minimumWidth));
+        if (spec.fixedWidth)
+            spin->setFixedWidth(spinBoxWidthFor(spin, widest, spec.minimumWidth));
+        else
+            spin->setMinimumWidth(spinBoxWidthFor(spin, widest, spec.minimumWidth));
         spin->setAcceptDrops(spec.acceptDrops);
         spin->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         spin->setKeyboardTracking(spec.keyboardTracking);
