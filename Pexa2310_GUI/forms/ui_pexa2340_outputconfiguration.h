@@ -23,18 +23,10 @@ inline const QStringList savedWidgets2340 = {
 
 QT_BEGIN_NAMESPACE
 
-class Ui_Pexa2340_outputConfiguration : public Ui_OutputTabForm
+class Ui_Pexa2340_outputConfiguration : public Ui_OutputTabForm, public Ui_OutputRangeWindow
 {
 public:
     QSpacerItem *verticalSpacer[7];
-    QGroupBox *groupBox_range;
-    QGridLayout *gridLayout_24;
-    QLabel *label_18;
-    QSlider *sliderRangeMin;
-    bouncingDoubleSpinBox *doubleSpinBoxRangeMin;
-    QLabel *label_50;
-    QSlider *sliderRangeMax;
-    bouncingDoubleSpinBox *doubleSpinBoxRangeMax;
     QSpacerItem *horizontalSpacer_11;
     QSpacerItem *horizontalSpacer_12;
 
@@ -46,18 +38,11 @@ public:
 
         // "Target Filter Options": the range window, then the signal window.
         beginFilterOptions(host);
-        groupBox_range = newGroupBox(groupBoxTargetFilterOptions, "groupBox_range", 11);
-        gridLayout_24 = new QGridLayout(groupBox_range);
-        gridLayout_24->setObjectName(QString::fromUtf8("gridLayout_24"));
+        beginRangeWindow(groupBoxTargetFilterOptions);
         // Exactly as wide as engineering mode's 50 m in millimetres, and 255 dB; no drops.
         const SpinSpec rangeSpin{65, true, false, "50000.0", true};
         const SpinSpec signalSpin{55, true, false, "255.0", true};
-        label_18 = windowLabel(groupBox_range, gridLayout_24, 0, "label_18");
-        sliderRangeMin = windowSlider(groupBox_range, gridLayout_24, 0, "sliderRangeMin", 35, 0);
-        doubleSpinBoxRangeMin = windowSpin(groupBox_range, gridLayout_24, 0, "doubleSpinBoxRangeMin", 35, 0, rangeSpin);
-        label_50 = windowLabel(groupBox_range, gridLayout_24, 1, "label_50");
-        sliderRangeMax = windowSlider(groupBox_range, gridLayout_24, 1, "sliderRangeMax", 35, 35);
-        doubleSpinBoxRangeMax = windowSpin(groupBox_range, gridLayout_24, 1, "doubleSpinBoxRangeMax", 100, 35, rangeSpin);
+        addRangeRows(0, 35, 35, 35, 100, rangeSpin);
         gridLayout_28->addWidget(groupBox_range, 0, 0, 1, 1);
         horizontalSpacer_11 = horizontalSpacer40();
         gridLayout_28->addItem(horizontalSpacer_11, 0, 2, 1, 1);
@@ -77,18 +62,8 @@ public:
         static const char context[] = "Pexa2340_outputConfiguration";
         retranslateShared(Pexa2340_outputConfiguration, context,
                           {"highest amplitude", "mean range", "median range", "min range", "max range"});
-        const auto tr = [](const char *text) { return QCoreApplication::translate(context, text); };
-        const QString rangeTip = tr("Select the \u201cmin\u201d and \u201cmax\u201d range limits for target filter");
-        groupBox_range->setTitle(tr("Range [m]"));
-        for (QWidget *w : {static_cast<QWidget *>(label_18), static_cast<QWidget *>(sliderRangeMin),
-                           static_cast<QWidget *>(doubleSpinBoxRangeMin), static_cast<QWidget *>(label_50),
-                           static_cast<QWidget *>(sliderRangeMax), static_cast<QWidget *>(doubleSpinBoxRangeMax)})
-            w->setStatusTip(rangeTip);
-        label_18->setText(tr("min"));
-        label_50->setText(tr("max"));
-        checkBoxSingleTargetFilter->setToolTip(
-            tr("If output type PWM is selected the single target filter can not be disabled \n"
-               "(Output Type can be changed using the menu: Config->Output Configuration)"));
+        retranslateRangeWindow(context);
+        retranslatePwmTip(context);
     } // retranslateUi
 };
 
