@@ -80,7 +80,7 @@ Pexa2310_outputConfiguration::~Pexa2310_outputConfiguration()
     delete m_velocityHistory;
     delete m_rangeHistory;
     delete m_band;
-    delete ui;   // the clipping text goes with its plot
+    delete ui;   // the frame's clipping text goes with its plot
 }
 
 // The frame's parts on this form: windows, their sensor writes, the
@@ -164,7 +164,7 @@ void Pexa2310_outputConfiguration::setUpPlots()
     setUpTargetPlot(plot, spec);
 }
 
-// --- The ten operations ---------------------------------------------------------
+// --- The view's own operations -------------------------------------------------
 
 void Pexa2310_outputConfiguration::clearOutputPlot()
 {

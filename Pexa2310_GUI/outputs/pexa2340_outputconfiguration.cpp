@@ -48,7 +48,7 @@ Pexa2340_outputConfiguration::~Pexa2340_outputConfiguration()
 {
     delete m_rangeHistory;
     delete m_band;
-    delete ui;   // the clipping text goes with its plot
+    delete ui;   // the frame's clipping text goes with its plot
 }
 
 // The frame's parts on this form: windows, their sensor writes, the
@@ -93,7 +93,7 @@ void Pexa2340_outputConfiguration::setUpPlots()
     m_rangeHistory->setValueRange(ui->sliderRangeMin->minimum(), ui->sliderRangeMax->maximum());
 }
 
-// --- The ten operations ---------------------------------------------------------
+// --- The view's own operations -------------------------------------------------
 
 void Pexa2340_outputConfiguration::clearOutputPlot()
 {

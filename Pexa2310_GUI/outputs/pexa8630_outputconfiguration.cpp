@@ -87,7 +87,7 @@ Pexa8630_outputConfiguration::~Pexa8630_outputConfiguration()
 {
     delete m_rangeHistory;
     delete m_band;
-    delete ui;   // the clipping text goes with its plot
+    delete ui;   // the frame's clipping text goes with its plot
 }
 
 // The frame's parts on this form: windows, their sensor writes, the
@@ -154,7 +154,7 @@ void Pexa8630_outputConfiguration::setTargetPens(const QColor &unmarked, const Q
     m_rangeHistory->setCurveColour(1, marked);
 }
 
-// --- The ten operations ---------------------------------------------------------
+// --- The view's own operations -------------------------------------------------
 
 void Pexa8630_outputConfiguration::clearOutputPlot()
 {

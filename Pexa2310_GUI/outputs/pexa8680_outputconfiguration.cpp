@@ -67,7 +67,7 @@ Pexa8680_outputConfiguration::~Pexa8680_outputConfiguration()
     delete m_velocityHistory;
     delete m_band;
     delete m_secondBand;
-    delete ui;   // the clipping text goes with its plot
+    delete ui;   // the frame's clipping text goes with its plot
 }
 
 // The frame's parts on this form: windows, their sensor writes, the
@@ -147,7 +147,7 @@ void Pexa8680_outputConfiguration::setHistoryColours(const QColor &first, const 
     m_velocityHistory->setCurveColour(1, second);
 }
 
-// --- The ten operations ---------------------------------------------------------
+// --- The view's own operations -------------------------------------------------
 
 void Pexa8680_outputConfiguration::clearOutputPlot()
 {
