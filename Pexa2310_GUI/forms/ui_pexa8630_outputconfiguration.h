@@ -11,21 +11,13 @@
 
 QT_BEGIN_NAMESPACE
 
-class Ui_Pexa8630_outputConfiguration : public Ui_OutputTabForm
+class Ui_Pexa8630_outputConfiguration : public Ui_OutputTabForm, public Ui_OutputRangeWindow
 {
 public:
     QSpacerItem *verticalSpacer[7];
     QSpacerItem *horizontalSpacer_9;
     QSpacerItem *horizontalSpacer_10;
-    QGroupBox *groupBox_range;
-    QGridLayout *gridLayout_24;
     QHBoxLayout *horizontalLayout_2;
-    QLabel *label_18;
-    QSlider *sliderRangeMin;
-    bouncingDoubleSpinBox *doubleSpinBoxRangeMin;
-    QLabel *label_50;
-    QSlider *sliderRangeMax;
-    bouncingDoubleSpinBox *doubleSpinBoxRangeMax;
     QCheckBox *checkBoxDistanceAccurate;
     QButtonGroup *buttonGroup;
     QCheckBox *checkBoxDistanceFast;
@@ -34,13 +26,7 @@ public:
     {
         QWidget *const host = Pexa8630_outputConfiguration;
         setupPlotRows(host, "Pexa8630_outputConfiguration", 1163, 594);
-        lcdRange->setDigitCount(6);
-        lcdRange->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
-        gridLayout_2->addWidget(lcdRange, 3, 2, 1, 2);
-        for (int row = 0; row < 7; ++row) {
-            verticalSpacer[row] = verticalSpacer40();
-            gridLayout_2->addItem(verticalSpacer[row], row, 4, 1, 1);
-        }
+        placeRangeReadOut(verticalSpacer);
 
         beginFilterRow(host, 4);
         horizontalSpacer_9 = horizontalSpacer40();
@@ -48,18 +34,9 @@ public:
         horizontalSpacer_10 = horizontalSpacer40();
         gridLayout_28->addItem(horizontalSpacer_10, 0, 2, 1, 1);
 
-        groupBox_range = newGroupBox(groupBoxTargetFilterOptions, "groupBox_range", 11);
-        gridLayout_24 = new QGridLayout(groupBox_range);
-        gridLayout_24->setObjectName(QString::fromUtf8("gridLayout_24"));
+        beginRangeWindow(groupBoxTargetFilterOptions);
         // Widest: engineering mode's 50 m in millimetres.
-        const SpinSpec rangeSpin{65, true, true, "50000.0"};
-        label_18 = windowLabel(groupBox_range, gridLayout_24, 1, "label_18");
-        sliderRangeMin = windowSlider(groupBox_range, gridLayout_24, 1, "sliderRangeMin", 255, 0);
-        doubleSpinBoxRangeMin = windowSpin(groupBox_range, gridLayout_24, 1, "doubleSpinBoxRangeMin", 255, 0, rangeSpin);
-        label_50 = windowLabel(groupBox_range, gridLayout_24, 2, "label_50");
-        sliderRangeMax = windowSlider(groupBox_range, gridLayout_24, 2, "sliderRangeMax", 255, 255);
-        doubleSpinBoxRangeMax =
-            windowSpin(groupBox_range, gridLayout_24, 2, "doubleSpinBoxRangeMax", 255, 255, rangeSpin);
+        addRangeRows(1, 255, 255, 255, 255, {65, true, true, "50000.0"});
         horizontalLayout_2 = new QHBoxLayout();
         horizontalLayout_2->setObjectName(QString::fromUtf8("horizontalLayout_2"));
         checkBoxDistanceAccurate = new QCheckBox(groupBox_range);
@@ -91,14 +68,7 @@ public:
         retranslateShared(Pexa8630_outputConfiguration, context,
                           {"highest amplitude", "mean range", "median range", "min range", "max range"});
         const auto tr = [](const char *text) { return QCoreApplication::translate(context, text); };
-        groupBox_range->setTitle(tr("Range [m]"));
-        const QString rangeTip = tr("Select the \u201cmin\u201d and \u201cmax\u201d range limits for target filter");
-        for (QWidget *w : {static_cast<QWidget *>(label_18), static_cast<QWidget *>(sliderRangeMin),
-                           static_cast<QWidget *>(doubleSpinBoxRangeMin), static_cast<QWidget *>(label_50),
-                           static_cast<QWidget *>(sliderRangeMax), static_cast<QWidget *>(doubleSpinBoxRangeMax)})
-            w->setStatusTip(rangeTip);
-        label_18->setText(tr("min"));
-        label_50->setText(tr("max"));
+        retranslateRangeWindow(context);
         checkBoxDistanceAccurate->setText(tr("Multi Target Mode (slower)"));
         checkBoxDistanceAccurate->setStatusTip(tr("Accurate Mode with 200ms cycletime"));
         checkBoxDistanceFast->setText(tr("Single Target Mode (faster)"));

@@ -3,8 +3,6 @@
 
 #include "filterband.h"
 #include "lcdreadout.h"
-#include "outputslogging.h"
-#include "pexa2310_metatypes.h"
 #include "plotinteraction.h"
 #include "qledindicator.h"
 #include "recordaccess.h"
@@ -13,8 +11,6 @@
 #include "ui_pexa2310_outputconfiguration.h"
 #include "windowgroup.h"
 
-#include <QIcon>
-#include <QMenu>
 #include <QSignalBlocker>
 
 #include <qcustomplot.h>
@@ -56,17 +52,13 @@ int dominantTargetDirection(const tp_target_list_t *targets, uint16_t count)
 
 Pexa2310_outputConfiguration::Pexa2310_outputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber,
                                                            bool playBackMode)
-    : PexaOutputConfiguration(protocol, outputNumber), ui(new Ui::Pexa2310_outputConfiguration)
+    : PexaOutputConfiguration(protocol, outputNumber, playBackMode), ui(new Ui::Pexa2310_outputConfiguration)
 {
     ui->setupUi(this);
     ui->spinBoxAlphaFilter->setKeyboardTracking(false);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Pexa.ico")));
-
     outputLed().attach(ui->ledOutput1_2);
-    registerLinkMetaTypes();
     setUpFrame();
-    setPlayBackMode(playBackMode);
-    setUpTargetPlot();
+    setUpPlots();
 
     m_velocityHistory = new TimeHistory(ui->widgetHistogramVelocity,
                                         {QStringLiteral("Velocity"), Qt::blue, QStringLiteral("Velocity [km/h]"), 32});
@@ -75,9 +67,8 @@ Pexa2310_outputConfiguration::Pexa2310_outputConfiguration(Pexa2310_RS232_Read *
         new TimeHistory(ui->widgetHistogramRange, {QStringLiteral("Range"), Qt::red, QStringLiteral("Range [m]"), 32});
     m_rangeHistory->setValueRange(ui->sliderRangeMin->minimum(), ui->sliderRangeMax->maximum());
 
-    on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
-    singleTarget()->disableWhileUnchecked();
-    m_clippingText = vk::addClippingText(ui->plot, font());
+    setHistogramBox(ui->checkBoxShowHistogram,
+                    {ui->widgetHistogramVelocity, ui->widgetHistogramRange, ui->lcdVelocity, ui->lcdRange});
     slotReceiveEngineeringMode(false);
 
     slotOpenAllFilters();
@@ -89,7 +80,7 @@ Pexa2310_outputConfiguration::~Pexa2310_outputConfiguration()
     delete m_velocityHistory;
     delete m_rangeHistory;
     delete m_band;
-    delete ui;   // the clipping text goes with its plot
+    delete ui;   // the frame's clipping text goes with its plot
 }
 
 // The frame's parts on this form: windows, their sensor writes, the
@@ -106,52 +97,21 @@ void Pexa2310_outputConfiguration::setUpFrame()
         addWindow(w);
     connect(m_range, &WindowGroup::changed, this, &Pexa2310_outputConfiguration::slotRangeChanged);
     connect(m_velocity, &WindowGroup::changed, this, &Pexa2310_outputConfiguration::slotVelocityChanged);
-    connect(m_quality, &WindowGroup::changed, this, &Pexa2310_outputConfiguration::slotQualityChanged);
-    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), this,
-            &Pexa2310_outputConfiguration::slotAlphaChanged);
-    connect(ui->sliderAlphaFilter, &QSlider::valueChanged, ui->spinBoxAlphaFilter, &QSpinBox::setValue);
-    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), ui->sliderAlphaFilter,
-            &QSlider::setValue);
-
-    SensorWriteDebouncer &writes = sensorWrites();
-    m_rangeWrite = writes.addGroup([this] {
-        if (!m_range->isOpen())
-            return false;
-        commands().rangeWindow(m_range->minimum() / rangeFactor(), m_range->maximum() / rangeFactor());
-        return true;
+    m_rangeWrite = addWindowWrite(m_range, [this](double minimum, double maximum) {
+        commands().rangeWindow(minimum, maximum);
     });
-    m_velocityWrite = writes.addGroup([this] {
-        if (!m_velocity->isOpen())
-            return false;
-        commands().velocityWindow(m_velocity->minimum() / velocityUnitFactor(),
-                                  m_velocity->maximum() / velocityUnitFactor());
-        return true;
+    m_velocityWrite = addWindowWrite(m_velocity, [this](double minimum, double maximum) {
+        commands().velocityWindow(minimum, maximum);
     });
-    m_qualityWrite = writes.addGroup([this] {
-        if (!m_quality->isOpen())
-            return false;
-        commands().signalWindow(m_quality->minimum(), m_quality->maximum());
-        return true;
-    });
-    m_alphaWrite = writes.addGroup([this] {
-        commands().smoothing(uint16_t(100 - ui->spinBoxAlphaFilter->value()));
-        return true;
-    });
-    writes.setAfterWrite([this] { updateFilterWindow(); });
+    setUpSignalAndSmoothing(m_quality, AfterRepair::Stop, ui->spinBoxAlphaFilter, ui->sliderAlphaFilter);
+    sensorWrites().setAfterWrite([this] { updateFilterWindow(); });
 
     SingleTargetSpec spec;
     spec.codes = {2, 3, 4, 5, 6, 7, 8, 9, 10};
-    setSingleTargetFilter(new SingleTargetFilter(
-        spec, {ui->checkBoxSingleTargetFilter, ui->comboBoxSingleTargetFilter,
-               {ui->spinBoxAlphaFilter, ui->sliderAlphaFilter}},
-        commands(), this));
+    createSingleTargetFilter(spec, ui->checkBoxSingleTargetFilter, ui->comboBoxSingleTargetFilter);
 
     setSettingsBindings(
         {
-            {SettingsBinding::Units},
-            {SettingsBinding::TargetAlgorithm},
-            {SettingsBinding::SingleTargetFilter, ui->checkBoxSingleTargetFilter},
-            {SettingsBinding::Alpha, ui->spinBoxAlphaFilter, ui->sliderAlphaFilter},
             {SettingsBinding::RangeWindow, nullptr, nullptr, m_range},
             {SettingsBinding::Approaching, ui->checkBoxVelocityApproaching},
             {SettingsBinding::Receding, ui->checkBoxVelocityReceding},
@@ -174,24 +134,16 @@ void Pexa2310_outputConfiguration::setUpFrame()
 
     TargetfilterSpec section;
     section.saved = savedWidgets2310;
-    section.rangeMin = ui->doubleSpinBoxRangeMin;
-    section.rangeMax = ui->doubleSpinBoxRangeMax;
-    section.qualityMin = ui->doubleSpinBoxQualityMin;
-    section.qualityMax = ui->doubleSpinBoxQualityMax;
-    section.velocityMin = ui->doubleSpinBoxVelocityMin;
-    section.velocityMax = ui->doubleSpinBoxVelocityMax;
     section.receding = ui->checkBoxVelocityReceding;
     section.approaching = ui->checkBoxVelocityApproaching;
-    section.alpha = ui->spinBoxAlphaFilter;
     section.near = ui->checkBoxDistanceNear;
     section.far = ui->checkBoxDistanceFar;
     setTargetfilterSection(section);
 }
 
-void Pexa2310_outputConfiguration::setUpTargetPlot()
+void Pexa2310_outputConfiguration::setUpPlots()
 {
     QCustomPlot *plot = ui->plot;
-    plot->setContextMenuPolicy(Qt::CustomContextMenu);
     const QColor colours[] = {Qt::red, Qt::green};
     for (const QColor &colour : colours) {
         QCPGraph *graph = plot->addGraph();
@@ -199,24 +151,20 @@ void Pexa2310_outputConfiguration::setUpTargetPlot()
         graph->setLineStyle(QCPGraph::lsNone);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, colour, colour, 10));
     }
-    plot->xAxis->setLabel(QStringLiteral("Velocity [km/h]"));
-    plot->yAxis->setLabel(QStringLiteral("Range [m]"));
-    plot->xAxis->setRange(-1, m_maxVelocity);
-    plot->yAxis->setRange(-1, m_maxRange);
-    plot->axisRect()->setupFullAxesBox(true);
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes | QCP::iSelectPlottables);
     m_band = new FilterBand(plot);
-
-    connect(plot, &QCustomPlot::mousePress, this, &Pexa2310_outputConfiguration::mousePress_Output1Plot);
-    connect(plot, &QCustomPlot::mouseWheel, this, &Pexa2310_outputConfiguration::mouseWheel_Output1Plot);
-    connect(plot, &QCustomPlot::selectionChangedByUser, this,
-            &Pexa2310_outputConfiguration::selectionChanged_Output1Plot);
-    connect(plot, &QCustomPlot::mouseDoubleClick, this, &Pexa2310_outputConfiguration::mouseDoubleClick_Output1Plot);
-    connect(plot, &QWidget::customContextMenuRequested, this,
-            &Pexa2310_outputConfiguration::contextMenuRequestOutput1);
+    TargetPlotSpec spec;
+    spec.xLabel = QStringLiteral("Velocity [km/h]");
+    spec.yLabel = QStringLiteral("Range [m]");
+    spec.resetX = [this] { resetVelocityAxis(); };
+    spec.resetY = [this] { resetRangeAxis(); };
+    spec.xWindow = m_velocity;
+    spec.yWindow = m_range;
+    spec.fitGraphs = {0, 1};
+    spec.selectPlottables = true;
+    setUpTargetPlot(plot, spec);
 }
 
-// --- The ten operations ---------------------------------------------------------
+// --- The view's own operations -------------------------------------------------
 
 void Pexa2310_outputConfiguration::clearOutputPlot()
 {
@@ -226,21 +174,10 @@ void Pexa2310_outputConfiguration::clearOutputPlot()
 
 void Pexa2310_outputConfiguration::plotData(processedData_t *record)
 {
-    if (!record)
+    uint32_t count = 0;
+    const tp_target_list_t *targets = nullptr;
+    if (!takeTargets(record, count, targets))
         return;
-    if (m_clippingText->visible())
-        m_clippingText->setVisible(false);
-    clearOutputPlot();
-    const uint32_t n = outputNumber();
-    if (!vk::isOutputNumber(n)) {
-        qCDebug(lcOutputs) << "Error plotData --> wrong outputNumber";
-        return;
-    }
-    uint32_t count = vk::nrOfOutputTargets(*record, n);
-    count = singleTarget()->takePlaybackChoice(*record, n, count);
-    const tp_target_list_t *targets = vk::outputTargetList(*record, n);
-    if (!targets)
-        count = 0;
 
     const double t = now();
     const double factor = ui->doubleSpinBoxVelocityFactor->value();
@@ -283,19 +220,6 @@ void Pexa2310_outputConfiguration::plotData(processedData_t *record)
     m_rangeHistory->finish(t);
 }
 
-void Pexa2310_outputConfiguration::resetOutputPlot()
-{
-    clearOutputPlot();
-    m_clippingText->setVisible(true);
-    vk::queueReplot(ui->plot);
-}
-
-void Pexa2310_outputConfiguration::setOutputLedActive(bool active)
-{
-    if (!active)
-        outputLed().switchOff();
-}
-
 void Pexa2310_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *parameters)
 {
     if (!parameters)
@@ -308,47 +232,16 @@ void Pexa2310_outputConfiguration::applyOutputParameters(const Pexa2310_paramete
         ui->checkBoxDistanceFar->setChecked(true);
         m_range->setLimit(areaLimit(true, lastUnits()));
     }
-    const Pexa2310_output_t *const outputs[] = {&parameters->output1, &parameters->output2, &parameters->output3};
-    const uint32_t n = outputNumber();
-    if (vk::isOutputNumber(n)) {
-        const Pexa2310_output_t &o = *outputs[n - 1];
+    if (const Pexa2310_output_t *o = outputBlock(parameters)) {
         const unitParameter &units = lastUnits();
-        m_range->setWindow(o.minRange * units.factorRange, o.maxRange * units.factorRange);
-        m_quality->setWindow(o.minSignalQuality, o.maxSignalQuality);
-        m_velocity->setWindow(o.minVelocity * units.factorVelocity, o.maxVelocity * units.factorVelocity);
-        showDirection(ui->checkBoxVelocityReceding, ui->checkBoxVelocityApproaching, o.directionFlags);
-        singleTarget()->report(int(o.enabled), int(o.signal), int(o.filter));
-        const int smoothing = 100 - int(o.filterWeight);
-        ui->spinBoxAlphaFilter->setValue(smoothing);
-        ui->sliderAlphaFilter->setValue(smoothing);
+        m_range->setWindow(o->minRange * units.factorRange, o->maxRange * units.factorRange);
+        m_quality->setWindow(o->minSignalQuality, o->maxSignalQuality);
+        m_velocity->setWindow(o->minVelocity * units.factorVelocity, o->maxVelocity * units.factorVelocity);
+        showDirection(ui->checkBoxVelocityReceding, ui->checkBoxVelocityApproaching, o->directionFlags);
+        applyFilterAndSmoothing(*o);
     }
     updateVelocityDirection();
     updateFilterWindow();
-}
-
-void Pexa2310_outputConfiguration::writeLegacyParameters(Pexa2310_recording *writer)
-{
-    writeLegacyTargetfilter(writer);
-}
-
-void Pexa2310_outputConfiguration::writeParameters(Pexa2310_recording *writer)
-{
-    writeTargetfilter(writer);
-}
-
-void Pexa2310_outputConfiguration::readLegacyParameters(const QString &fileName)
-{
-    readLegacyTargetfilter(fileName);
-}
-
-void Pexa2310_outputConfiguration::readParameters(const QString &fileName)
-{
-    readTargetfilter(fileName);
-}
-
-void Pexa2310_outputConfiguration::loadParameterFile(const QString &fileName)
-{
-    loadTargetfilter(fileName);
 }
 
 // --- Limits, range area, units ----------------------------------------------------
@@ -481,25 +374,6 @@ void Pexa2310_outputConfiguration::slotVelocityChanged()
     sensorWrites().changed(m_velocityWrite);
 }
 
-void Pexa2310_outputConfiguration::slotQualityChanged()
-{
-    if (m_quality->repair())
-        return;
-    emit setQualityOutput(float(m_quality->minimum()), float(m_quality->maximum()), outputNumber());
-    sensorWrites().changed(m_qualityWrite);
-}
-
-void Pexa2310_outputConfiguration::slotAlphaChanged()
-{
-    emit signalSetAlphaFilter(float(100 - ui->spinBoxAlphaFilter->value()) * 0.01f, outputNumber());
-    sensorWrites().changed(m_alphaWrite);
-}
-
-void Pexa2310_outputConfiguration::on_spinBoxAlphaFilter_valueChanged(int)
-{
-    sensorWrites().changed(m_alphaWrite);
-}
-
 void Pexa2310_outputConfiguration::updateFilterWindow()
 {
     if (!m_band)
@@ -546,85 +420,4 @@ void Pexa2310_outputConfiguration::on_checkBoxVelocityReceding_toggled(bool)
 void Pexa2310_outputConfiguration::on_checkBoxVelocityApproaching_toggled(bool)
 {
     directionToggled(ui->checkBoxVelocityReceding);
-}
-
-// --- Single-target filter and histogram box ------------------------------------------
-
-void Pexa2310_outputConfiguration::on_checkBoxSingleTargetFilter_toggled(bool checked)
-{
-    if (singleTarget())
-        singleTarget()->checkBoxToggled(checked);
-}
-
-void Pexa2310_outputConfiguration::on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text)
-{
-    if (singleTarget())
-        singleTarget()->comboTextChanged(text);
-}
-
-void Pexa2310_outputConfiguration::on_checkBoxShowHistogram_toggled(bool checked)
-{
-    for (QWidget *w : {static_cast<QWidget *>(ui->widgetHistogramVelocity),
-                       static_cast<QWidget *>(ui->widgetHistogramRange), static_cast<QWidget *>(ui->lcdVelocity),
-                       static_cast<QWidget *>(ui->lcdRange)})
-        w->setVisible(checked);
-}
-
-// --- Target plot mouse handling ------------------------------------------------------
-
-void Pexa2310_outputConfiguration::mousePress_Output1Plot()
-{
-    vk::limitDragToSelectedAxis(ui->plot);
-}
-
-void Pexa2310_outputConfiguration::mouseWheel_Output1Plot()
-{
-    vk::limitZoomToSelectedAxis(ui->plot);
-}
-
-void Pexa2310_outputConfiguration::selectionChanged_Output1Plot()
-{
-    vk::coupleSelection(ui->plot);
-}
-
-void Pexa2310_outputConfiguration::mouseDoubleClick_Output1Plot()
-{
-    vk::fitAxesToData(ui->plot, vk::FitMargin::One, {ui->plot->graph(0), ui->plot->graph(1)});
-}
-
-void Pexa2310_outputConfiguration::contextMenuRequestOutput1(QPoint pos)
-{
-    QMenu *menu = vk::newContextMenu(ui->plot);
-    menu->addAction(QStringLiteral("Set default axes"), this, &Pexa2310_outputConfiguration::defaultRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Default X-axis"), this, &Pexa2310_outputConfiguration::xAxisRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Default Y-axis"), this, &Pexa2310_outputConfiguration::yAxisRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Set axes to filter limits"), this,
-                    &Pexa2310_outputConfiguration::filterLimitsAxes_Output1Plot);
-    vk::popUpContextMenu(menu, ui->plot, pos);
-}
-
-void Pexa2310_outputConfiguration::defaultRescale_Output1Plot()
-{
-    resetVelocityAxis();
-    resetRangeAxis();
-    ui->plot->replot();
-}
-
-void Pexa2310_outputConfiguration::xAxisRescale_Output1Plot()
-{
-    resetVelocityAxis();
-    ui->plot->replot();
-}
-
-void Pexa2310_outputConfiguration::yAxisRescale_Output1Plot()
-{
-    resetRangeAxis();
-    ui->plot->replot();
-}
-
-void Pexa2310_outputConfiguration::filterLimitsAxes_Output1Plot()
-{
-    ui->plot->xAxis->setRange(m_velocity->minimum() * 0.9, m_velocity->maximum() * 1.1);
-    ui->plot->yAxis->setRange(m_range->minimum() * 0.9, m_range->maximum() * 1.1);
-    ui->plot->replot();
 }

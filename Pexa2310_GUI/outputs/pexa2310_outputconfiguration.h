@@ -10,11 +10,9 @@
 
 #include "pexaoutputconfiguration.h"
 
-#include <QPoint>
 #include <QStringList>
 
 class FilterBand;
-class QCPItemText;
 class TimeHistory;
 class WindowGroup;
 
@@ -39,14 +37,7 @@ public:
 
     void clearOutputPlot() override;
     void plotData(processedData_t *record) override;
-    void resetOutputPlot() override;
-    void setOutputLedActive(bool active) override;
     void applyOutputParameters(const Pexa2310_parameter_t *parameters) override;
-    void writeLegacyParameters(Pexa2310_recording *writer) override;
-    void writeParameters(Pexa2310_recording *writer) override;
-    void readLegacyParameters(const QString &fileName) override;
-    void readParameters(const QString &fileName) override;
-    void loadParameterFile(const QString &fileName) override;
 
     // The direction code in effect: 1 approaching, 2 receding, 3 both.
     uint16_t direction() const { return m_direction; }
@@ -67,30 +58,14 @@ public slots:
 
     void slotRangeChanged();
     void slotVelocityChanged();
-    void slotQualityChanged();
-    void slotAlphaChanged();
 
-    void on_spinBoxAlphaFilter_valueChanged(int value);
     void on_checkBoxVelocityReceding_toggled(bool checked);
     void on_checkBoxVelocityApproaching_toggled(bool checked);
-    void on_checkBoxShowHistogram_toggled(bool checked);
     void on_checkBoxDistanceNear_toggled(bool checked);
     void on_checkBoxDistanceFar_toggled(bool checked);
-    void on_checkBoxSingleTargetFilter_toggled(bool checked);
-    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
-
-    void mousePress_Output1Plot();
-    void mouseWheel_Output1Plot();
-    void selectionChanged_Output1Plot();
-    void mouseDoubleClick_Output1Plot();
-    void contextMenuRequestOutput1(QPoint pos);
-    void defaultRescale_Output1Plot();
-    void xAxisRescale_Output1Plot();
-    void yAxisRescale_Output1Plot();
-    void filterLimitsAxes_Output1Plot();
 
 private:
-    void setUpTargetPlot();
+    void setUpPlots();
     void setUpFrame();
     // Toggling one direction box: the other is checked again when both are
     // off; the direction goes to the processing object and the sensor at once.
@@ -107,12 +82,9 @@ private:
     WindowGroup *m_quality = nullptr;
     int m_rangeWrite = -1;
     int m_velocityWrite = -1;
-    int m_qualityWrite = -1;
-    int m_alphaWrite = -1;
     TimeHistory *m_velocityHistory = nullptr;
     TimeHistory *m_rangeHistory = nullptr;
     FilterBand *m_band = nullptr;
-    QCPItemText *m_clippingText = nullptr;
     uint16_t m_direction = 3;
     // Target plot axes: velocity -1 .. m_maxVelocity, range -1 .. m_maxRange
     // (far range area: -1 .. m_maxFarRange), display units.

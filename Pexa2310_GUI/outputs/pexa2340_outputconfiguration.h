@@ -11,10 +11,7 @@
 
 #include "pexaoutputconfiguration.h"
 
-#include <QPoint>
-
 class FilterBand;
-class QCPItemText;
 class TimeHistory;
 class WindowGroup;
 
@@ -31,14 +28,7 @@ public:
 
     void clearOutputPlot() override;
     void plotData(processedData_t *record) override;
-    void resetOutputPlot() override;
-    void setOutputLedActive(bool active) override;
     void applyOutputParameters(const Pexa2310_parameter_t *parameters) override;
-    void writeLegacyParameters(Pexa2310_recording *writer) override;
-    void writeParameters(Pexa2310_recording *writer) override;
-    void readLegacyParameters(const QString &fileName) override;
-    void readParameters(const QString &fileName) override;
-    void loadParameterFile(const QString &fileName) override;
 
     // The range axis maximum of the target plot after "Set default axes", display units.
     double defaultRangeMaximum() const { return m_maxRange; }
@@ -60,40 +50,19 @@ public slots:
     void slotReceiveFillLevelRangeMinMax(double min, double max);
 
     void slotRangeChanged();
-    void slotQualityChanged();
-    void slotAlphaChanged();
-
-    void on_spinBoxAlphaFilter_valueChanged(int value);
-    void on_checkBoxShowHistogram_toggled(bool checked);
-    void on_checkBoxSingleTargetFilter_toggled(bool checked);
-    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
-
-    void mousePress_Output1Plot();
-    void mouseWheel_Output1Plot();
-    void selectionChanged_Output1Plot();
-    void mouseDoubleClick_Output1Plot();
-    void contextMenuRequestOutput1(QPoint pos);
-    void defaultRescale_Output1Plot();
-    void xAxisRescale_Output1Plot();
-    void yAxisRescale_Output1Plot();
-    void filterLimitsAxes_Output1Plot();
 
 private:
     void setUpFrame();
     void setUpPlots();
     void updateFilterWindow();
     void resetRangeAxis();
-    void resetSignalAxis();
 
     Ui::Pexa2340_outputConfiguration *ui;
     WindowGroup *m_range = nullptr;
     WindowGroup *m_quality = nullptr;
     int m_rangeWrite = -1;
-    int m_qualityWrite = -1;
-    int m_alphaWrite = -1;
     TimeHistory *m_rangeHistory = nullptr;
     FilterBand *m_band = nullptr;
-    QCPItemText *m_clippingText = nullptr;
     // Target plot axes after "Set default axes": range 0 .. m_maxRange
     // (display units), signal 0 .. 255 dB.
     double m_maxRange = 35;

@@ -4,8 +4,6 @@
 #include "filterband.h"
 #include "lcdreadout.h"
 #include "firmwareversion.h"
-#include "outputslogging.h"
-#include "pexa2310_metatypes.h"
 #include "pexa2310_rs232_read.h"
 #include "plotinteraction.h"
 #include "qledindicator.h"
@@ -15,8 +13,6 @@
 #include "ui_pexa8630_outputconfiguration.h"
 #include "windowgroup.h"
 
-#include <QIcon>
-#include <QMenu>
 #include <QSignalBlocker>
 
 #include <qcustomplot.h>
@@ -76,20 +72,14 @@ bool interfaceCorrectionLocks(float factor, float offset)
 
 Pexa8630_outputConfiguration::Pexa8630_outputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber,
                                                            bool playBackMode)
-    : PexaOutputConfiguration(protocol, outputNumber), ui(new Ui::Pexa8630_outputConfiguration)
+    : PexaOutputConfiguration(protocol, outputNumber, playBackMode), ui(new Ui::Pexa8630_outputConfiguration)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Pexa.ico")));
-
     outputLed().attach(ui->LedOutput);
-    registerLinkMetaTypes();
     setUpFrame();
-    setPlayBackMode(playBackMode);
     setUpPlots();
 
-    on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
-    singleTarget()->disableWhileUnchecked();
-    m_clippingText = vk::addClippingText(ui->plot, font());
+    setHistogramBox(ui->checkBoxShowHistogram, {ui->widgetHistogramRange, ui->lcdRange});
     slotOpenAllFilters();
 }
 
@@ -97,7 +87,7 @@ Pexa8630_outputConfiguration::~Pexa8630_outputConfiguration()
 {
     delete m_rangeHistory;
     delete m_band;
-    delete ui;   // the clipping text goes with its plot
+    delete ui;   // the frame's clipping text goes with its plot
 }
 
 // The frame's parts on this form: windows, their sensor writes, the
@@ -110,94 +100,36 @@ void Pexa8630_outputConfiguration::setUpFrame()
                                 ui->sliderQualityMax, {0.1, WindowUnit::None, RescaleOrder::MinimumFirst}, this);
     addWindow(m_range);
     addWindow(m_quality);
-    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), ui->sliderAlphaFilter,
-            &QSlider::setValue);
-    connect(ui->sliderAlphaFilter, &QSlider::valueChanged, ui->spinBoxAlphaFilter, &QSpinBox::setValue);
     connect(m_range, &WindowGroup::changed, this, &Pexa8630_outputConfiguration::slotRangeChanged);
-    connect(m_quality, &WindowGroup::changed, this, &Pexa8630_outputConfiguration::slotQualityChanged);
-    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), this,
-            &Pexa8630_outputConfiguration::slotAlphaChanged);
-
-    SensorWriteDebouncer &writes = sensorWrites();
-    m_rangeWrite = writes.addGroup([this] {
-        if (!m_range->isOpen())
-            return false;
-        const double minimum_m = m_range->minimum() / rangeFactor();
-        const double maximum_m = m_range->maximum() / rangeFactor();
+    m_rangeWrite = addWindowWrite(m_range, [this](double minimum_m, double maximum_m) {
         if (usesExtendedRange())
             commands().rangeWindowExtended(minimum_m, maximum_m);
         else
             commands().rangeWindow(minimum_m, maximum_m);
-        return true;
     });
-    m_qualityWrite = writes.addGroup([this] {
-        if (!m_quality->isOpen())
-            return false;
-        commands().signalWindow(m_quality->minimum(), m_quality->maximum());
-        return true;
-    });
-    m_alphaWrite = writes.addGroup([this] {
-        commands().smoothing(uint16_t(100 - ui->spinBoxAlphaFilter->value()));
-        return true;
-    });
-    writes.setAfterWrite([this] { updateFilterWindow(); });
+    setUpSignalAndSmoothing(m_quality, AfterRepair::Stop, ui->spinBoxAlphaFilter, ui->sliderAlphaFilter);
+    sensorWrites().setAfterWrite([this] { updateFilterWindow(); });
 
-    SingleTargetSpec spec;
-    spec.codes = {2, 3, 4, 8, 10};
-    spec.algorithmNeedsCheckBox = true;
-    spec.checkEnablesSmoothing = false;
-    spec.unknownSignalChecks = true;
-    spec.enableOnlyIfStillDisabled = true;
-    // Velocity based reports: mean and median have no text here and show the
-    // strongest target; minimum, maximum and a negative filter leave the text.
-    spec.reverseRows = {
-        {1, 1, "highest amplitude"},
-        {1, 2, "highest amplitude"},
-        {1, 3, nullptr},
-        {1, 4, nullptr},
-    };
-    setSingleTargetFilter(new SingleTargetFilter(
-        spec, {ui->checkBoxSingleTargetFilter, ui->comboBoxSingleTargetFilter,
-               {ui->spinBoxAlphaFilter, ui->sliderAlphaFilter}},
-        commands(), this));
+    createSingleTargetFilter(rangeModelSingleTarget(), ui->checkBoxSingleTargetFilter, ui->comboBoxSingleTargetFilter);
     connect(singleTarget(), &SingleTargetFilter::filterStateChanged, this,
             [this](bool checked) { emit signalSingleTargetFilterChanged(bool_t(checked)); });
 
-    setSettingsBindings({
-        {SettingsBinding::TargetAlgorithm},
-        {SettingsBinding::SingleTargetFilter, ui->checkBoxSingleTargetFilter},
-        {SettingsBinding::Alpha, ui->spinBoxAlphaFilter, ui->sliderAlphaFilter},
-        {SettingsBinding::RangeWindow, nullptr, nullptr, m_range},
-        {SettingsBinding::QualityWindow, nullptr, nullptr, m_quality},
-    });
+    setOneWindowBindings(SettingsBinding::RangeWindow, m_range, [this] { slotRangeChanged(); });
     setUnitKeys(unitsettings::Keys::RangeOnly);
-
-    setPushSteps({
-        [this] { slotRangeChanged(); },
-        [this] { slotQualityChanged(); },
-        [this] { slotAlphaChanged(); },
-    });
     setSectionList();
 }
 
-// The saved-widget list follows the product code, so it is set again before
-// every write and read.
+// The saved-widget list follows the product code.
 void Pexa8630_outputConfiguration::setSectionList()
 {
     TargetfilterSpec section;
     section.saved = savedWidgetNames(m_productCode);
-    section.rangeMin = ui->doubleSpinBoxRangeMin;
-    section.rangeMax = ui->doubleSpinBoxRangeMax;
-    section.qualityMin = ui->doubleSpinBoxQualityMin;
-    section.qualityMax = ui->doubleSpinBoxQualityMax;
-    section.alpha = ui->spinBoxAlphaFilter;
     setTargetfilterSection(section);
 }
 
 void Pexa8630_outputConfiguration::setUpPlots()
 {
     QCustomPlot *plot = ui->plot;
-    plot->setContextMenuPolicy(Qt::CustomContextMenu);
     QCPGraph *targets = plot->addGraph();
     targets->setLineStyle(QCPGraph::lsNone);
     targets->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 10));
@@ -205,20 +137,8 @@ void Pexa8630_outputConfiguration::setUpPlots()
     QCPGraph *marked = plot->addGraph();
     marked->setLineStyle(QCPGraph::lsNone);
     marked->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 10));
-    plot->xAxis->setLabel(QStringLiteral("Range [m]"));
-    plot->yAxis->setLabel(QStringLiteral("Signal [dB]"));
-    resetRangeAxis();
-    resetSignalAxis();
-    plot->axisRect()->setupFullAxesBox(true);
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes);
-
-    connect(plot, &QCustomPlot::mousePress, this, &Pexa8630_outputConfiguration::mousePress_Output1Plot);
-    connect(plot, &QCustomPlot::mouseWheel, this, &Pexa8630_outputConfiguration::mouseWheel_Output1Plot);
-    connect(plot, &QCustomPlot::selectionChangedByUser, this,
-            &Pexa8630_outputConfiguration::selectionChanged_Output1Plot);
-    connect(plot, &QCustomPlot::mouseDoubleClick, this, &Pexa8630_outputConfiguration::mouseDoubleClick_Output1Plot);
-    connect(plot, &QWidget::customContextMenuRequested, this,
-            &Pexa8630_outputConfiguration::contextMenuRequestOutput1);
+    setUpTargetPlot(plot, TargetPlotSpec::signalOver(QStringLiteral("Range [m]"), [this] { resetRangeAxis(); },
+                                                     m_range, {0, 3}));
 
     m_rangeHistory = new TimeHistory(ui->widgetHistogramRange,
                                      {QStringLiteral("Range"), Qt::blue, QStringLiteral("Range [m]"), 30, 2});
@@ -234,7 +154,7 @@ void Pexa8630_outputConfiguration::setTargetPens(const QColor &unmarked, const Q
     m_rangeHistory->setCurveColour(1, marked);
 }
 
-// --- The ten operations ---------------------------------------------------------
+// --- The view's own operations -------------------------------------------------
 
 void Pexa8630_outputConfiguration::clearOutputPlot()
 {
@@ -244,21 +164,10 @@ void Pexa8630_outputConfiguration::clearOutputPlot()
 
 void Pexa8630_outputConfiguration::plotData(processedData_t *record)
 {
-    if (!record)
+    uint32_t count = 0;
+    const tp_target_list_t *targets = nullptr;
+    if (!takeTargets(record, count, targets))
         return;
-    if (m_clippingText->visible())
-        m_clippingText->setVisible(false);
-    clearOutputPlot();
-    const uint32_t n = outputNumber();
-    if (!vk::isOutputNumber(n)) {
-        qCDebug(lcOutputs) << "Error plotData --> wrong outputNumber";
-        return;
-    }
-    uint32_t count = vk::nrOfOutputTargets(*record, n);
-    count = singleTarget()->takePlaybackChoice(*record, n, count);
-    const tp_target_list_t *targets = vk::outputTargetList(*record, n);
-    if (!targets)
-        count = 0;
 
     const double t = now();
     QCPGraph *const unmarkedGraph = ui->plot->graph(0);
@@ -284,69 +193,18 @@ void Pexa8630_outputConfiguration::plotData(processedData_t *record)
     m_rangeHistory->finish(t);
 }
 
-void Pexa8630_outputConfiguration::resetOutputPlot()
-{
-    clearOutputPlot();
-    m_clippingText->setVisible(true);
-    vk::queueReplot(ui->plot);
-}
-
-void Pexa8630_outputConfiguration::setOutputLedActive(bool active)
-{
-    if (!active)
-        outputLed().switchOff();
-}
-
 void Pexa8630_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *parameters)
 {
     if (!parameters)
         return;
-    const uint32_t n = outputNumber();
-    if (vk::isOutputNumber(n)) {
-        if (n == 1)
-            applyInterfaceCorrection(parameters->currentInterfaceCorrection[0],
-                                     parameters->currentInterfaceCorrection[1]);
-        const Pexa2310_output_t *const outputs[] = {&parameters->output1, &parameters->output2, &parameters->output3};
-        const Pexa2310_output_t &o = *outputs[n - 1];
+    if (const Pexa2310_output_t *o = outputBlock(parameters)) {
+        applyInterfaceCorrection(parameters->currentInterfaceCorrection[0], parameters->currentInterfaceCorrection[1]);
         const double factor = lastUnits().factorRange;
-        m_range->setWindow(o.minRange * factor, o.maxRange * factor);
-        m_quality->setWindow(o.minSignalQuality, o.maxSignalQuality);
-        singleTarget()->report(int(o.enabled), int(o.signal), int(o.filter));
-        const int smoothing = 100 - int(o.filterWeight);
-        ui->spinBoxAlphaFilter->setValue(smoothing);
-        ui->sliderAlphaFilter->setValue(smoothing);
+        m_range->setWindow(o->minRange * factor, o->maxRange * factor);
+        m_quality->setWindow(o->minSignalQuality, o->maxSignalQuality);
+        applyFilterAndSmoothing(*o);
     }
     updateFilterWindow();
-}
-
-void Pexa8630_outputConfiguration::writeLegacyParameters(Pexa2310_recording *writer)
-{
-    setSectionList();
-    writeLegacyTargetfilter(writer);
-}
-
-void Pexa8630_outputConfiguration::writeParameters(Pexa2310_recording *writer)
-{
-    setSectionList();
-    writeTargetfilter(writer);
-}
-
-void Pexa8630_outputConfiguration::readLegacyParameters(const QString &fileName)
-{
-    setSectionList();
-    readLegacyTargetfilter(fileName);
-}
-
-void Pexa8630_outputConfiguration::readParameters(const QString &fileName)
-{
-    setSectionList();
-    readTargetfilter(fileName);
-}
-
-void Pexa8630_outputConfiguration::loadParameterFile(const QString &fileName)
-{
-    setSectionList();
-    loadTargetfilter(fileName);
 }
 
 // --- Product, firmware, interface correction ----------------------------------------
@@ -354,6 +212,7 @@ void Pexa8630_outputConfiguration::loadParameterFile(const QString &fileName)
 void Pexa8630_outputConfiguration::setProductCode(Pexa2310_product_defines_t productCode)
 {
     m_productCode = productCode;
+    setSectionList();
     const bool hidden = hasNoRangeArea(productCode);
     ui->checkBoxDistanceAccurate->setVisible(!hidden);
     ui->checkBoxDistanceFast->setVisible(!hidden);
@@ -500,25 +359,6 @@ void Pexa8630_outputConfiguration::slotRangeChanged()
     sensorWrites().changed(m_rangeWrite);
 }
 
-void Pexa8630_outputConfiguration::slotQualityChanged()
-{
-    if (m_quality->repair())
-        return;
-    emit setQualityOutput(float(m_quality->minimum()), float(m_quality->maximum()), outputNumber());
-    sensorWrites().changed(m_qualityWrite);
-}
-
-void Pexa8630_outputConfiguration::slotAlphaChanged()
-{
-    emit signalSetAlphaFilter(float(100 - ui->spinBoxAlphaFilter->value()) * 0.01f, outputNumber());
-    sensorWrites().changed(m_alphaWrite);
-}
-
-void Pexa8630_outputConfiguration::on_spinBoxAlphaFilter_valueChanged(int)
-{
-    sensorWrites().changed(m_alphaWrite);
-}
-
 void Pexa8630_outputConfiguration::updateFilterWindow()
 {
     if (!m_band)
@@ -530,87 +370,4 @@ void Pexa8630_outputConfiguration::updateFilterWindow()
 void Pexa8630_outputConfiguration::resetRangeAxis()
 {
     ui->plot->xAxis->setRange(0, m_maxRange);
-}
-
-void Pexa8630_outputConfiguration::resetSignalAxis()
-{
-    ui->plot->yAxis->setRange(0, 255);
-}
-
-// --- Single-target filter and histogram box ------------------------------------------
-
-void Pexa8630_outputConfiguration::on_checkBoxSingleTargetFilter_toggled(bool checked)
-{
-    if (singleTarget())
-        singleTarget()->checkBoxToggled(checked);
-}
-
-void Pexa8630_outputConfiguration::on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text)
-{
-    if (singleTarget())
-        singleTarget()->comboTextChanged(text);
-}
-
-void Pexa8630_outputConfiguration::on_checkBoxShowHistogram_toggled(bool checked)
-{
-    ui->widgetHistogramRange->setVisible(checked);
-    ui->lcdRange->setVisible(checked);
-}
-
-// --- Target plot mouse handling ------------------------------------------------------
-
-void Pexa8630_outputConfiguration::mousePress_Output1Plot()
-{
-    vk::limitDragToSelectedAxis(ui->plot);
-}
-
-void Pexa8630_outputConfiguration::mouseWheel_Output1Plot()
-{
-    vk::limitZoomToSelectedAxis(ui->plot);
-}
-
-void Pexa8630_outputConfiguration::selectionChanged_Output1Plot()
-{
-    vk::coupleSelection(ui->plot);
-}
-
-void Pexa8630_outputConfiguration::mouseDoubleClick_Output1Plot()
-{
-    vk::fitAxesToData(ui->plot, vk::FitMargin::One, {ui->plot->graph(0), ui->plot->graph(3)});
-}
-
-void Pexa8630_outputConfiguration::contextMenuRequestOutput1(QPoint pos)
-{
-    QMenu *menu = vk::newContextMenu(ui->plot);
-    menu->addAction(QStringLiteral("Set default axes"), this, &Pexa8630_outputConfiguration::defaultRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Default X-axis"), this, &Pexa8630_outputConfiguration::xAxisRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Default Y-axis"), this, &Pexa8630_outputConfiguration::yAxisRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Set axes to filter limits"), this,
-                    &Pexa8630_outputConfiguration::filterLimitsAxes_Output1Plot);
-    vk::popUpContextMenu(menu, ui->plot, pos);
-}
-
-void Pexa8630_outputConfiguration::defaultRescale_Output1Plot()
-{
-    resetRangeAxis();
-    resetSignalAxis();
-    ui->plot->replot();
-}
-
-void Pexa8630_outputConfiguration::xAxisRescale_Output1Plot()
-{
-    resetRangeAxis();
-    ui->plot->replot();
-}
-
-void Pexa8630_outputConfiguration::yAxisRescale_Output1Plot()
-{
-    resetSignalAxis();
-    ui->plot->replot();
-}
-
-void Pexa8630_outputConfiguration::filterLimitsAxes_Output1Plot()
-{
-    ui->plot->xAxis->setRange(m_range->minimum() * 0.9, m_range->maximum() * 1.1);
-    ui->plot->replot();
 }

@@ -12,11 +12,9 @@
 
 #include "pexaoutputconfiguration.h"
 
-#include <QPoint>
 #include <QStringList>
 
 class FilterBand;
-class QCPItemText;
 class TimeHistory;
 class WindowGroup;
 
@@ -45,14 +43,7 @@ public:
 
     void clearOutputPlot() override;
     void plotData(processedData_t *record) override;
-    void resetOutputPlot() override;
-    void setOutputLedActive(bool active) override;
     void applyOutputParameters(const Pexa2310_parameter_t *parameters) override;
-    void writeLegacyParameters(Pexa2310_recording *writer) override;
-    void writeParameters(Pexa2310_recording *writer) override;
-    void readLegacyParameters(const QString &fileName) override;
-    void readParameters(const QString &fileName) override;
-    void loadParameterFile(const QString &fileName) override;
 
     // The model the view serves: range-area boxes hidden for 8640 and 8650;
     // two decimals for an 8830 newer than 1.008.
@@ -89,25 +80,8 @@ public slots:
                                                      float32_t CalibMinRange, float32_t CalibMaxRange);
 
     void slotRangeChanged();
-    void slotQualityChanged();
-    void slotAlphaChanged();
-
-    void on_spinBoxAlphaFilter_valueChanged(int value);
-    void on_checkBoxShowHistogram_toggled(bool checked);
-    void on_checkBoxSingleTargetFilter_toggled(bool checked);
-    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
     void on_checkBoxDistanceAccurate_toggled(bool checked);
     void on_checkBoxDistanceFast_toggled(bool checked);
-
-    void mousePress_Output1Plot();
-    void mouseWheel_Output1Plot();
-    void selectionChanged_Output1Plot();
-    void mouseDoubleClick_Output1Plot();
-    void contextMenuRequestOutput1(QPoint pos);
-    void defaultRescale_Output1Plot();
-    void xAxisRescale_Output1Plot();
-    void yAxisRescale_Output1Plot();
-    void filterLimitsAxes_Output1Plot();
 
 private:
     void setUpFrame();
@@ -116,7 +90,6 @@ private:
     void setTargetPens(const QColor &unmarked, const QColor &marked);
     void updateFilterWindow();
     void resetRangeAxis();
-    void resetSignalAxis();
     // Output 1: the four range widgets follow the interface correction.
     void applyInterfaceCorrection(float factor, float offset);
     // The range maximum of the range-area read-back for the unit in effect.
@@ -126,11 +99,8 @@ private:
     WindowGroup *m_range = nullptr;
     WindowGroup *m_quality = nullptr;
     int m_rangeWrite = -1;
-    int m_qualityWrite = -1;
-    int m_alphaWrite = -1;
     TimeHistory *m_rangeHistory = nullptr;
     FilterBand *m_band = nullptr;
-    QCPItemText *m_clippingText = nullptr;
     Pexa2310_product_defines_t m_productCode = Pexa_8630;
     bool m_rangeLocked = false;
     // Target plot axes after "Set default axes": range 0 .. m_maxRange

@@ -3,8 +3,6 @@
 
 #include "filterband.h"
 #include "lcdreadout.h"
-#include "outputslogging.h"
-#include "pexa2310_metatypes.h"
 #include "pexa2310_outputconfiguration.h"   // dominantTargetDirection
 #include "plotinteraction.h"
 #include "qledindicator.h"
@@ -14,8 +12,6 @@
 #include "ui_pexa8680_outputconfiguration.h"
 #include "windowgroup.h"
 
-#include <QIcon>
-#include <QMenu>
 
 #include <qcustomplot.h>
 
@@ -50,24 +46,18 @@ const QString descending = QStringLiteral("DETECTION_DIRECTION_VELOCITY_DECCENDI
 
 Pexa8680_outputConfiguration::Pexa8680_outputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber,
                                                            bool playBackMode)
-    : PexaOutputConfiguration(protocol, outputNumber), ui(new Ui::Pexa8680_outputConfiguration)
+    : PexaOutputConfiguration(protocol, outputNumber, playBackMode), ui(new Ui::Pexa8680_outputConfiguration)
 {
     ui->setupUi(this);
     ui->spinBoxAlphaFilter->setKeyboardTracking(false);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Pexa.ico")));
-
     outputLed().attach(ui->LedOutput);
-    registerLinkMetaTypes();
     setUpFrame();
-    setPlayBackMode(playBackMode);
     // The axis of the units in effect, as a unit change gives it: no unit
     // change may come before the first targets.
     m_maxVelocity = velocityAxisMaximum(lastUnits().unitVelocity);
     setUpPlots();
 
-    on_checkBoxShowHistogram_toggled(ui->checkBoxShowHistogram->isChecked());
-    singleTarget()->disableWhileUnchecked();
-    m_clippingText = vk::addClippingText(ui->plot, font());
+    setHistogramBox(ui->checkBoxShowHistogram, {ui->widgetHistogramRange, ui->lcdRange});
     slotReceiveEngineeringMode(false);
     slotOpenAllFilters();
 }
@@ -77,7 +67,7 @@ Pexa8680_outputConfiguration::~Pexa8680_outputConfiguration()
     delete m_velocityHistory;
     delete m_band;
     delete m_secondBand;
-    delete ui;   // the clipping text goes with its plot
+    delete ui;   // the frame's clipping text goes with its plot
 }
 
 // The frame's parts on this form: windows, their sensor writes, the
@@ -91,33 +81,12 @@ void Pexa8680_outputConfiguration::setUpFrame()
                                 ui->sliderQualityMax, {0.1, WindowUnit::None, RescaleOrder::MinimumFirst}, this);
     addWindow(m_velocity);
     addWindow(m_quality);
-    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), ui->sliderAlphaFilter,
-            &QSlider::setValue);
-    connect(ui->sliderAlphaFilter, &QSlider::valueChanged, ui->spinBoxAlphaFilter, &QSpinBox::setValue);
     connect(m_velocity, &WindowGroup::changed, this, &Pexa8680_outputConfiguration::slotVelocityChanged);
-    connect(m_quality, &WindowGroup::changed, this, &Pexa8680_outputConfiguration::slotQualityChanged);
-    connect(ui->spinBoxAlphaFilter, qOverload<int>(&QSpinBox::valueChanged), this,
-            &Pexa8680_outputConfiguration::slotAlphaChanged);
-
-    SensorWriteDebouncer &writes = sensorWrites();
-    m_velocityWrite = writes.addGroup([this] {
-        if (!m_velocity->isOpen())
-            return false;
-        commands().velocityWindow(m_velocity->minimum() / velocityUnitFactor(),
-                                  m_velocity->maximum() / velocityUnitFactor());
-        return true;
+    m_velocityWrite = addWindowWrite(m_velocity, [this](double minimum, double maximum) {
+        commands().velocityWindow(minimum, maximum);
     });
-    m_qualityWrite = writes.addGroup([this] {
-        if (!m_quality->isOpen())
-            return false;
-        commands().signalWindow(m_quality->minimum(), m_quality->maximum());
-        return true;
-    });
-    m_alphaWrite = writes.addGroup([this] {
-        commands().smoothing(uint16_t(100 - ui->spinBoxAlphaFilter->value()));
-        return true;
-    });
-    writes.setAfterWrite([this] { updateFilterWindow(); });
+    setUpSignalAndSmoothing(m_quality, AfterRepair::Stop, ui->spinBoxAlphaFilter, ui->sliderAlphaFilter);
+    sensorWrites().setAfterWrite([this] { updateFilterWindow(); });
 
     SingleTargetSpec spec;
     spec.codes = {2, 5, 6, 7, 9};
@@ -131,36 +100,19 @@ void Pexa8680_outputConfiguration::setUpFrame()
         {2, 3, "highest amplitude"},
         {2, 4, "highest amplitude"},
     };
-    setSingleTargetFilter(new SingleTargetFilter(
-        spec, {ui->checkBoxSingleTargetFilter, ui->comboBoxSingleTargetFilter,
-               {ui->spinBoxAlphaFilter, ui->sliderAlphaFilter}},
-        commands(), this));
-
-    setSettingsBindings({
-        {SettingsBinding::TargetAlgorithm},
-        {SettingsBinding::SingleTargetFilter, ui->checkBoxSingleTargetFilter},
-        {SettingsBinding::Alpha, ui->spinBoxAlphaFilter, ui->sliderAlphaFilter},
-        {SettingsBinding::VelocityWindow, nullptr, nullptr, m_velocity},
-        {SettingsBinding::QualityWindow, nullptr, nullptr, m_quality},
-        {SettingsBinding::Approaching, ui->checkBoxVelocityApproaching_2},
-        {SettingsBinding::Receding, ui->checkBoxVelocityReceding_2},
-    });
-
-    setPushSteps({
-        [this] {
-            updateVelocityDirection();
-            slotVelocityChanged();
-        },
-        [this] { slotQualityChanged(); },
-        [this] { slotAlphaChanged(); },
-    });
+    createSingleTargetFilter(spec, ui->checkBoxSingleTargetFilter, ui->comboBoxSingleTargetFilter);
+    setOneWindowBindings(SettingsBinding::VelocityWindow, m_velocity,
+                         [this] {
+                             updateVelocityDirection();
+                             slotVelocityChanged();
+                         },
+                         {
+                             {SettingsBinding::Approaching, ui->checkBoxVelocityApproaching_2},
+                             {SettingsBinding::Receding, ui->checkBoxVelocityReceding_2},
+                         });
 
     TargetfilterSpec section;
     section.saved = savedWidgets8680;
-    section.qualityMin = ui->doubleSpinBoxQualityMin;
-    section.qualityMax = ui->doubleSpinBoxQualityMax;
-    section.velocityMin = ui->doubleSpinBoxVelocityMin_2;
-    section.velocityMax = ui->doubleSpinBoxVelocityMax_2;
     section.receding = ui->checkBoxVelocityReceding_2;
     section.approaching = ui->checkBoxVelocityApproaching_2;
     section.alpha = ui->spinBoxAlphaFilter;
@@ -171,7 +123,6 @@ void Pexa8680_outputConfiguration::setUpFrame()
 void Pexa8680_outputConfiguration::setUpPlots()
 {
     QCustomPlot *plot = ui->plot;
-    plot->setContextMenuPolicy(Qt::CustomContextMenu);
     const auto addTargets = [plot](const QColor &colour) {
         QCPGraph *graph = plot->addGraph();
         graph->setPen(QPen(colour));
@@ -182,20 +133,8 @@ void Pexa8680_outputConfiguration::setUpPlots()
     m_band = new FilterBand(plot);
     addTargets(Qt::green);
     m_secondBand = new FilterBand(plot);
-    plot->xAxis->setLabel(QStringLiteral("Velocity [km/h]"));
-    plot->yAxis->setLabel(QStringLiteral("Signal [dB]"));
-    resetVelocityAxis();
-    resetSignalAxis();
-    plot->axisRect()->setupFullAxesBox(true);
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes);
-
-    connect(plot, &QCustomPlot::mousePress, this, &Pexa8680_outputConfiguration::mousePress_Output1Plot);
-    connect(plot, &QCustomPlot::mouseWheel, this, &Pexa8680_outputConfiguration::mouseWheel_Output1Plot);
-    connect(plot, &QCustomPlot::selectionChangedByUser, this,
-            &Pexa8680_outputConfiguration::selectionChanged_Output1Plot);
-    connect(plot, &QCustomPlot::mouseDoubleClick, this, &Pexa8680_outputConfiguration::mouseDoubleClick_Output1Plot);
-    connect(plot, &QWidget::customContextMenuRequested, this,
-            &Pexa8680_outputConfiguration::contextMenuRequestOutput1);
+    setUpTargetPlot(plot, TargetPlotSpec::signalOver(QStringLiteral("Velocity [km/h]"),
+                                                     [this] { resetVelocityAxis(); }, m_velocity, {0, 3}));
 
     m_velocityHistory = new TimeHistory(ui->widgetHistogramRange,
                                         {QStringLiteral("Range"), Qt::blue, QStringLiteral("Velocity [km/h]"), 30, 2});
@@ -208,7 +147,7 @@ void Pexa8680_outputConfiguration::setHistoryColours(const QColor &first, const 
     m_velocityHistory->setCurveColour(1, second);
 }
 
-// --- The ten operations ---------------------------------------------------------
+// --- The view's own operations -------------------------------------------------
 
 void Pexa8680_outputConfiguration::clearOutputPlot()
 {
@@ -218,21 +157,10 @@ void Pexa8680_outputConfiguration::clearOutputPlot()
 
 void Pexa8680_outputConfiguration::plotData(processedData_t *record)
 {
-    if (!record)
+    uint32_t count = 0;
+    const tp_target_list_t *targets = nullptr;
+    if (!takeTargets(record, count, targets))
         return;
-    if (m_clippingText->visible())
-        m_clippingText->setVisible(false);
-    clearOutputPlot();
-    const uint32_t n = outputNumber();
-    if (!vk::isOutputNumber(n)) {
-        qCDebug(lcOutputs) << "Error plotData --> wrong outputNumber";
-        return;
-    }
-    uint32_t count = vk::nrOfOutputTargets(*record, n);
-    count = singleTarget()->takePlaybackChoice(*record, n, count);
-    const tp_target_list_t *targets = vk::outputTargetList(*record, n);
-    if (!targets)
-        count = 0;
 
     const double t = now();
     QCPGraph *const receding = ui->plot->graph(0);
@@ -264,62 +192,18 @@ void Pexa8680_outputConfiguration::plotData(processedData_t *record)
     m_velocityHistory->finish(t);
 }
 
-void Pexa8680_outputConfiguration::resetOutputPlot()
-{
-    clearOutputPlot();
-    m_clippingText->setVisible(true);
-    vk::queueReplot(ui->plot);
-}
-
-void Pexa8680_outputConfiguration::setOutputLedActive(bool active)
-{
-    if (!active)
-        outputLed().switchOff();
-}
-
 void Pexa8680_outputConfiguration::applyOutputParameters(const Pexa2310_parameter_t *parameters)
 {
     if (!parameters)
         return;
-    const uint32_t n = outputNumber();
-    if (vk::isOutputNumber(n)) {
-        const Pexa2310_output_t *const outputs[] = {&parameters->output1, &parameters->output2, &parameters->output3};
-        const Pexa2310_output_t &o = *outputs[n - 1];
+    if (const Pexa2310_output_t *o = outputBlock(parameters)) {
         const double factor = lastUnits().factorVelocity;
-        m_velocity->setWindow(o.minVelocity * factor, o.maxVelocity * factor);
-        m_quality->setWindow(o.minSignalQuality, o.maxSignalQuality);
-        singleTarget()->report(int(o.enabled), int(o.signal), int(o.filter));
-        const int smoothing = 100 - int(o.filterWeight);
-        ui->spinBoxAlphaFilter->setValue(smoothing);
-        ui->sliderAlphaFilter->setValue(smoothing);
-        showDirection(ui->checkBoxVelocityReceding_2, ui->checkBoxVelocityApproaching_2, o.directionFlags);
+        m_velocity->setWindow(o->minVelocity * factor, o->maxVelocity * factor);
+        m_quality->setWindow(o->minSignalQuality, o->maxSignalQuality);
+        applyFilterAndSmoothing(*o);
+        showDirection(ui->checkBoxVelocityReceding_2, ui->checkBoxVelocityApproaching_2, o->directionFlags);
     }
     updateFilterWindow();
-}
-
-void Pexa8680_outputConfiguration::writeLegacyParameters(Pexa2310_recording *writer)
-{
-    writeLegacyTargetfilter(writer);
-}
-
-void Pexa8680_outputConfiguration::writeParameters(Pexa2310_recording *writer)
-{
-    writeTargetfilter(writer);
-}
-
-void Pexa8680_outputConfiguration::readLegacyParameters(const QString &fileName)
-{
-    readLegacyTargetfilter(fileName);
-}
-
-void Pexa8680_outputConfiguration::readParameters(const QString &fileName)
-{
-    readTargetfilter(fileName);
-}
-
-void Pexa8680_outputConfiguration::loadParameterFile(const QString &fileName)
-{
-    loadTargetfilter(fileName);
 }
 
 // --- Units, engineering mode, opening --------------------------------------------
@@ -379,25 +263,6 @@ void Pexa8680_outputConfiguration::slotVelocityChanged()
     sensorWrites().changed(m_velocityWrite);
 }
 
-void Pexa8680_outputConfiguration::slotQualityChanged()
-{
-    if (m_quality->repair())
-        return;
-    emit setQualityOutput(float(m_quality->minimum()), float(m_quality->maximum()), outputNumber());
-    sensorWrites().changed(m_qualityWrite);
-}
-
-void Pexa8680_outputConfiguration::slotAlphaChanged()
-{
-    emit signalSetAlphaFilter(float(100 - ui->spinBoxAlphaFilter->value()) * 0.01f, outputNumber());
-    sensorWrites().changed(m_alphaWrite);
-}
-
-void Pexa8680_outputConfiguration::on_spinBoxAlphaFilter_valueChanged(int)
-{
-    sensorWrites().changed(m_alphaWrite);
-}
-
 void Pexa8680_outputConfiguration::updateFilterWindow()
 {
     if (!m_band)
@@ -443,90 +308,9 @@ void Pexa8680_outputConfiguration::on_checkBoxVelocityApproaching_2_toggled(bool
     directionToggled(ui->checkBoxVelocityReceding_2);
 }
 
-// --- Single-target filter and histogram box ------------------------------------------
-
-void Pexa8680_outputConfiguration::on_checkBoxSingleTargetFilter_toggled(bool checked)
-{
-    if (singleTarget())
-        singleTarget()->checkBoxToggled(checked);
-}
-
-void Pexa8680_outputConfiguration::on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text)
-{
-    if (singleTarget())
-        singleTarget()->comboTextChanged(text);
-}
-
-void Pexa8680_outputConfiguration::on_checkBoxShowHistogram_toggled(bool checked)
-{
-    ui->widgetHistogramRange->setVisible(checked);
-    ui->lcdRange->setVisible(checked);
-}
-
-// --- Target plot mouse handling ------------------------------------------------------
-
-void Pexa8680_outputConfiguration::mousePress_Output1Plot()
-{
-    vk::limitDragToSelectedAxis(ui->plot);
-}
-
-void Pexa8680_outputConfiguration::mouseWheel_Output1Plot()
-{
-    vk::limitZoomToSelectedAxis(ui->plot);
-}
-
-void Pexa8680_outputConfiguration::selectionChanged_Output1Plot()
-{
-    vk::coupleSelection(ui->plot);
-}
-
-void Pexa8680_outputConfiguration::mouseDoubleClick_Output1Plot()
-{
-    vk::fitAxesToData(ui->plot, vk::FitMargin::One, {ui->plot->graph(0), ui->plot->graph(3)});
-}
-
-void Pexa8680_outputConfiguration::contextMenuRequestOutput1(QPoint pos)
-{
-    QMenu *menu = vk::newContextMenu(ui->plot);
-    menu->addAction(QStringLiteral("Set default axes"), this, &Pexa8680_outputConfiguration::defaultRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Default X-axis"), this, &Pexa8680_outputConfiguration::xAxisRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Default Y-axis"), this, &Pexa8680_outputConfiguration::yAxisRescale_Output1Plot);
-    menu->addAction(QStringLiteral("Set axes to filter limits"), this,
-                    &Pexa8680_outputConfiguration::filterLimitsAxes_Output1Plot);
-    vk::popUpContextMenu(menu, ui->plot, pos);
-}
+// --- Target plot axis ------------------------------------------------------------
 
 void Pexa8680_outputConfiguration::resetVelocityAxis()
 {
     ui->plot->xAxis->setRange(0, m_maxVelocity);
-}
-
-void Pexa8680_outputConfiguration::resetSignalAxis()
-{
-    ui->plot->yAxis->setRange(0, 255);
-}
-
-void Pexa8680_outputConfiguration::defaultRescale_Output1Plot()
-{
-    resetVelocityAxis();
-    resetSignalAxis();
-    ui->plot->replot();
-}
-
-void Pexa8680_outputConfiguration::xAxisRescale_Output1Plot()
-{
-    resetVelocityAxis();
-    ui->plot->replot();
-}
-
-void Pexa8680_outputConfiguration::yAxisRescale_Output1Plot()
-{
-    resetSignalAxis();
-    ui->plot->replot();
-}
-
-void Pexa8680_outputConfiguration::filterLimitsAxes_Output1Plot()
-{
-    ui->plot->xAxis->setRange(m_velocity->minimum() * 0.9, m_velocity->maximum() * 1.1);
-    ui->plot->replot();
 }

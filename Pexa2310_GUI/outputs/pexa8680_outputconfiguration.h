@@ -10,11 +10,9 @@
 
 #include "pexaoutputconfiguration.h"
 
-#include <QPoint>
 #include <QStringList>
 
 class FilterBand;
-class QCPItemText;
 class TimeHistory;
 class WindowGroup;
 
@@ -34,14 +32,7 @@ public:
 
     void clearOutputPlot() override;
     void plotData(processedData_t *record) override;
-    void resetOutputPlot() override;
-    void setOutputLedActive(bool active) override;
     void applyOutputParameters(const Pexa2310_parameter_t *parameters) override;
-    void writeLegacyParameters(Pexa2310_recording *writer) override;
-    void writeParameters(Pexa2310_recording *writer) override;
-    void readLegacyParameters(const QString &fileName) override;
-    void readParameters(const QString &fileName) override;
-    void loadParameterFile(const QString &fileName) override;
 
     // The direction code in effect: 1 approaching, 2 receding, 3 both.
     uint16_t direction() const { return m_direction; }
@@ -67,26 +58,9 @@ public slots:
     void slotReceiveEngineeringMode(bool enable);
 
     void slotVelocityChanged();
-    void slotQualityChanged();
-    void slotAlphaChanged();
-
-    void on_spinBoxAlphaFilter_valueChanged(int value);
-    void on_checkBoxShowHistogram_toggled(bool checked);
-    void on_checkBoxSingleTargetFilter_toggled(bool checked);
-    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
     void on_comboBoxDectionDirection_currentTextChanged(const QString &comboText);
     void on_checkBoxVelocityReceding_2_toggled(bool checked);
     void on_checkBoxVelocityApproaching_2_toggled(bool checked);
-
-    void mousePress_Output1Plot();
-    void mouseWheel_Output1Plot();
-    void selectionChanged_Output1Plot();
-    void mouseDoubleClick_Output1Plot();
-    void contextMenuRequestOutput1(QPoint pos);
-    void defaultRescale_Output1Plot();
-    void xAxisRescale_Output1Plot();
-    void yAxisRescale_Output1Plot();
-    void filterLimitsAxes_Output1Plot();
 
 private:
     void setUpFrame();
@@ -97,18 +71,14 @@ private:
     void directionToggled(QAbstractButton *other);
     void setHistoryColours(const QColor &first, const QColor &second);
     void resetVelocityAxis();
-    void resetSignalAxis();
 
     Ui::Pexa8680_outputConfiguration *ui;
     WindowGroup *m_velocity = nullptr;
     WindowGroup *m_quality = nullptr;
     int m_velocityWrite = -1;
-    int m_qualityWrite = -1;
-    int m_alphaWrite = -1;
     TimeHistory *m_velocityHistory = nullptr;
     FilterBand *m_band = nullptr;
     FilterBand *m_secondBand = nullptr;   // never shown
-    QCPItemText *m_clippingText = nullptr;
     uint16_t m_direction = 3;
     // Target plot axes after "Set default axes": velocity 0 .. m_maxVelocity
     // (display units, by the velocity unit), signal 0 .. 255 dB.

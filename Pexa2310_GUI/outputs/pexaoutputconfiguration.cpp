@@ -4,13 +4,16 @@
 #include "pexaoutputconfiguration.h"
 
 #include "outputslogging.h"
+#include "pexa2310_metatypes.h"
 #include "pexa2310_recording.h"
 #include "singletargetfilter.h"
 #include "viewclock.h"
 #include "windowgroup.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QIcon>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -19,13 +22,17 @@ double rangeLimit(double metres, double feet, const unitParameter &units)
     return units.unitRange == QLatin1String("ft") ? feet : metres * units.factorRange;
 }
 
-PexaOutputConfiguration::PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber)
+PexaOutputConfiguration::PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber,
+                                                 bool playBackMode)
     : QWidget(nullptr),
       m_commands(protocol, outputNumber),
       m_outputNumber(outputNumber),
       m_title(QStringLiteral("Output ") + QString::number(outputNumber)),
+      m_playBackMode(playBackMode),
       m_clock(&viewkit::ViewClock::system())
 {
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Pexa.ico")));
+    registerLinkMetaTypes();
 }
 
 PexaOutputConfiguration::~PexaOutputConfiguration() = default;
@@ -65,9 +72,33 @@ void PexaOutputConfiguration::setSingleTargetFilter(SingleTargetFilter *filter)
             [this] { emit signalTargetListOutputActive(bool_t(true), m_outputNumber); });
 }
 
+void PexaOutputConfiguration::createSingleTargetFilter(const SingleTargetSpec &spec, QCheckBox *box, QComboBox *combo)
+{
+    m_singleTargetBox = box;
+    setSingleTargetFilter(new SingleTargetFilter(spec, {box, combo, {m_alpha, m_alphaSlider}}, m_commands, this));
+    m_singleTarget->disableWhileUnchecked();
+}
+
 void PexaOutputConfiguration::addWindow(WindowGroup *window)
 {
     m_windows.append(window);
+}
+
+void PexaOutputConfiguration::setTargetfilterSection(TargetfilterSpec spec)
+{
+    for (const WindowGroup *window : qAsConst(m_windows)) {
+        const WindowUnit unit = window->spec().unit;
+        QDoubleSpinBox *&minimum = unit == WindowUnit::Range      ? spec.rangeMin
+                                   : unit == WindowUnit::Velocity ? spec.velocityMin
+                                                                  : spec.qualityMin;
+        QDoubleSpinBox *&maximum = unit == WindowUnit::Range      ? spec.rangeMax
+                                   : unit == WindowUnit::Velocity ? spec.velocityMax
+                                                                  : spec.qualityMax;
+        minimum = window->minimumBox();
+        maximum = window->maximumBox();
+    }
+    spec.alpha = m_alpha;
+    m_section = std::move(spec);
 }
 
 void PexaOutputConfiguration::setPushSteps(QVector<std::function<void()>> steps)
@@ -78,8 +109,27 @@ void PexaOutputConfiguration::setPushSteps(QVector<std::function<void()>> steps)
 void PexaOutputConfiguration::setSettingsBindings(QVector<SettingsBinding> bindings,
                                                   std::function<void(const unitParameter &)> applyUnits)
 {
-    m_bindings = std::move(bindings);
+    m_bindings.clear();
+    if (applyUnits)
+        m_bindings.append(SettingsBinding{SettingsBinding::Units});
+    m_bindings.append(SettingsBinding{SettingsBinding::TargetAlgorithm});
+    m_bindings.append(SettingsBinding{SettingsBinding::SingleTargetFilter, m_singleTargetBox});
+    m_bindings.append(SettingsBinding{SettingsBinding::Alpha, m_alpha, m_alphaSlider});
+    m_bindings += bindings;
     m_applyUnits = std::move(applyUnits);
+}
+
+void PexaOutputConfiguration::setOneWindowBindings(SettingsBinding::Field field, WindowGroup *window,
+                                                   std::function<void()> windowStep, QVector<SettingsBinding> more)
+{
+    setSettingsBindings(QVector<SettingsBinding>{{field, nullptr, nullptr, window},
+                                                 {SettingsBinding::QualityWindow, nullptr, nullptr, m_quality}}
+                        + more);
+    setPushSteps({
+        std::move(windowStep),
+        [this] { slotQualityChanged(); },
+        [this] { slotAlphaChanged(); },
+    });
 }
 
 void PexaOutputConfiguration::setPlayBackMode(bool active)

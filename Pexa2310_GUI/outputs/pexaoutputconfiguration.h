@@ -18,10 +18,16 @@
 //     the order setOutputSettings applies them;
 //   - setUnitKeys: which unit keys loadUnitSettings reads;
 //   - setTargetfilterSection: the saved-widget list and the older form's
-//     controls of the "Targetfilter" section, which the views' five file
+//     controls of the "Targetfilter" section (the windows' and the
+//     smoothing's boxes the frame knows), which the views' five file
 //     operations run through writeTargetfilter and its sisters.
-// A view declares its own slotReceiveUnitParameters (rescaleWindows plus its
-// labels and limits) and slotReceiveEngineeringMode.
+//   - setUpTargetPlot: the target plot's axes, its mouse handlers, context
+//     menu, rescale actions and "Signal Clipping" text;
+//   - setUpSignalAndSmoothing: the signal window and the smoothing, their
+//     slots and sensor writes; setHistogramBox: what the histogram box shows.
+// The slots the forms connect by name that every view shares are the
+// frame's. A view declares its own slotReceiveUnitParameters (rescaleWindows
+// plus its labels and limits) and slotReceiveEngineeringMode.
 #ifndef PEXAOUTPUTCONFIGURATION_H
 #define PEXAOUTPUTCONFIGURATION_H
 
@@ -45,8 +51,15 @@
 class Pexa2310_RS232_Read;
 class Pexa2310_recording;
 struct ParameterElement;
+struct SingleTargetSpec;
 class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QCPItemText;
+class QCustomPlot;
 class QDoubleSpinBox;
+class QPoint;
+class QSlider;
 class QSpinBox;
 class SingleTargetFilter;
 class WindowGroup;
@@ -97,6 +110,28 @@ struct TargetfilterSpec {
     bool legacyWithoutOutputApplies = false;
 };
 
+// The target plot of a view: what its axes show and what its handlers do.
+struct TargetPlotSpec {
+    QString xLabel;
+    QString yLabel;
+    std::function<void()> resetX;   // the default bottom axis
+    std::function<void()> resetY;   // the default left axis; none: 0 .. 255 dB
+    // "Set axes to filter limits": each axis 0.9 x minimum .. 1.1 x maximum
+    // of its window; nullptr leaves the axis.
+    WindowGroup *xWindow = nullptr;
+    WindowGroup *yWindow = nullptr;
+    QList<int> fitGraphs;           // the graphs a double click fits
+    bool selectPlottables = false;
+
+    // Signal (0 .. 255 dB) over the quantity of xWindow.
+    static TargetPlotSpec signalOver(const QString &xLabel, std::function<void()> resetX, WindowGroup *xWindow,
+                                     QList<int> fitGraphs);
+};
+
+// How the signal window's slot treats a repair: the repaired values came
+// through the slot already, or the slot sends the window once more.
+enum class AfterRepair { Stop, SendAgain };
+
 // A range limit of the sensor (metres) in the range unit of units: feet take
 // their own whole number of feet, every other unit metres x its factor.
 double rangeLimit(double metres, double feet, const unitParameter &units);
@@ -106,20 +141,22 @@ class PexaOutputConfiguration : public QWidget
     Q_OBJECT
 public:
     // outputNumber 1 to 3; the title becomes "Output <outputNumber>".
-    PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber);
+    PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber, bool playBackMode = false);
     ~PexaOutputConfiguration() override;
 
     // In this order: the view's virtual operations after QWidget's.
+    // The frame runs the target plot's reset, the LED and the "Targetfilter"
+    // section for every view.
     virtual void clearOutputPlot() = 0;
     virtual void plotData(processedData_t *record) = 0;
-    virtual void resetOutputPlot() = 0;
-    virtual void setOutputLedActive(bool active) = 0;
+    virtual void resetOutputPlot();
+    virtual void setOutputLedActive(bool active);
     virtual void applyOutputParameters(const Pexa2310_parameter_t *parameters) = 0;
-    virtual void writeLegacyParameters(Pexa2310_recording *writer) = 0;
-    virtual void writeParameters(Pexa2310_recording *writer) = 0;
-    virtual void readLegacyParameters(const QString &fileName) = 0;
-    virtual void readParameters(const QString &fileName) = 0;
-    virtual void loadParameterFile(const QString &fileName) = 0;
+    virtual void writeLegacyParameters(Pexa2310_recording *writer);
+    virtual void writeParameters(Pexa2310_recording *writer);
+    virtual void readLegacyParameters(const QString &fileName);
+    virtual void readParameters(const QString &fileName);
+    virtual void loadParameterFile(const QString &fileName);
 
     // The tab text.
     QString title() const { return m_title; }
@@ -158,24 +195,75 @@ public slots:
     // The sensor-write timer's run (filterTimer).
     void slotFilterValuesChanged();
 
+    // The signal window and the smoothing.
+    void slotQualityChanged();
+    void slotAlphaChanged();
+    void on_spinBoxAlphaFilter_valueChanged(int value);
+    void on_checkBoxShowHistogram_toggled(bool checked);
+    void on_checkBoxSingleTargetFilter_toggled(bool checked);
+    void on_comboBoxSingleTargetFilter_currentTextChanged(const QString &text);
+
+    // The target plot.
+    void mousePress_Output1Plot();
+    void mouseWheel_Output1Plot();
+    void selectionChanged_Output1Plot();
+    void mouseDoubleClick_Output1Plot();
+    void contextMenuRequestOutput1(QPoint pos);
+    void defaultRescale_Output1Plot();
+    void xAxisRescale_Output1Plot();
+    void yAxisRescale_Output1Plot();
+    void filterLimitsAxes_Output1Plot();
+
 protected:
     // --- the frame's parts ------------------------------------------------
     const OutputCommands &commands() const { return m_commands; }
     SensorWriteDebouncer &sensorWrites() { return m_sensorWrites; }
     OutputLed &outputLed() { return m_outputLed; }
     void setSingleTargetFilter(SingleTargetFilter *filter);
+    // The filter of box and combo over the smoothing widgets
+    // (setUpSignalAndSmoothing first), disabled while the box is unchecked.
+    void createSingleTargetFilter(const SingleTargetSpec &spec, QCheckBox *box, QComboBox *combo);
     SingleTargetFilter *singleTarget() const { return m_singleTarget; }
     // Every window of the view: rescaled by rescaleWindows (but the dB
     // window), and set as a pair when a file holds both of its values.
     void addWindow(WindowGroup *window);
     void setPushSteps(QVector<std::function<void()>> steps);
+    // The rows after the filter's (its code, its box, the smoothing: of
+    // createSingleTargetFilter), and with applyUnits the units before those.
     void setSettingsBindings(QVector<SettingsBinding> bindings,
                              std::function<void(const unitParameter &)> applyUnits = {});
+    // A view of one window beside the signal window: the settings record of
+    // the filter, window (as field), the signal window and more; the push of
+    // windowStep, the signal window and the smoothing.
+    void setOneWindowBindings(SettingsBinding::Field field, WindowGroup *window, std::function<void()> windowStep,
+                              QVector<SettingsBinding> more = {});
     void setUnitKeys(unitsettings::Keys keys) { m_unitKeys = keys; }
-    void setTargetfilterSection(const TargetfilterSpec &spec) { m_section = spec; }
+    // The windows' spin boxes and the smoothing box come from the frame
+    // (addWindow and setUpSignalAndSmoothing first).
+    void setTargetfilterSection(TargetfilterSpec spec);
     // The direction the sensor reports (1 approaching, 2 receding, 3 both)
     // onto the two boxes; another value changes nothing.
     void showDirection(QAbstractButton *receding, QAbstractButton *approaching, uint32_t direction);
+    // A sensor write of window: shown values over the factor of its unit,
+    // sent while the window is open. Returns the group for sensorWrites().changed.
+    int addWindowWrite(WindowGroup *window, std::function<void(double minimum, double maximum)> send);
+    // The signal window and the smoothing box with its slider: coupled, their
+    // slots connected, their sensor writes added after the view's own.
+    void setUpSignalAndSmoothing(WindowGroup *quality, AfterRepair afterRepair, QSpinBox *alpha, QSlider *slider);
+    // The widgets the histogram box shows and hides, set to the box's state.
+    void setHistogramBox(QAbstractButton *box, QList<QWidget *> widgets);
+    // After the view has added its graphs: labels, default axes, the axes
+    // box, interactions, handlers and the hidden "Signal Clipping" text.
+    void setUpTargetPlot(QCustomPlot *plot, TargetPlotSpec spec);
+    QCustomPlot *targetPlot() const { return m_targetPlot; }
+    // The start of plotData: false for no record or a wrong output number
+    // (nothing drawn); else the plot cleared, the clipping text hidden, and
+    // count and targets this output's list as playback's choice leaves it.
+    bool takeTargets(processedData_t *record, uint32_t &count, const tp_target_list_t *&targets);
+    // This output's block of parameters; nullptr for none.
+    const Pexa2310_output_t *outputBlock(const Pexa2310_parameter_t *parameters) const;
+    // The sensor's single-target report and smoothing of block.
+    void applyFilterAndSmoothing(const Pexa2310_output_t &block);
 
     // --- state every view keeps --------------------------------------------
     bool isSynchronised() const { return m_sensorWrites.isSynchronised(); }
@@ -223,6 +311,17 @@ private:
 
     OutputCommands m_commands;
     const uint32_t m_outputNumber;
+    WindowGroup *m_quality = nullptr;
+    AfterRepair m_qualityAfterRepair = AfterRepair::Stop;
+    int m_qualityWrite = -1;
+    QSpinBox *m_alpha = nullptr;
+    QSlider *m_alphaSlider = nullptr;
+    int m_alphaWrite = -1;
+    QCheckBox *m_singleTargetBox = nullptr;
+    QList<QWidget *> m_histogramWidgets;
+    QCustomPlot *m_targetPlot = nullptr;
+    TargetPlotSpec m_plotSpec;
+    QCPItemText *m_clippingText = nullptr;
     const QString m_title;
     SensorWriteDebouncer m_sensorWrites;
     OutputLed m_outputLed;

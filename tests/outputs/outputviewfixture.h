@@ -2,7 +2,8 @@
 // whose frames are decoded by the simulated sensor's frame code, its widgets
 // by object name, the frame's parts a test subclass opens up, and records
 // built in the test. OutputViewFixture holds the 2310 view; other views'
-// tests use BasicOutputViewFixture with their own opened-up view.
+// tests use BasicOutputViewFixture with their own opened-up view, and the
+// tests of every view makeOutputView with a table of products.
 #ifndef OUTPUTVIEWFIXTURE_H
 #define OUTPUTVIEWFIXTURE_H
 
@@ -10,6 +11,9 @@
 #include "framespy.h"
 #include "linktestaccess.h"
 #include "pexa2310_outputconfiguration.h"
+#include "pexa2340_outputconfiguration.h"
+#include "pexa8630_outputconfiguration.h"
+#include "pexa8680_outputconfiguration.h"
 #include "qledindicator.h"
 #include "recordbuilder.h"
 
@@ -76,6 +80,26 @@ struct BasicOutputViewFixture {
 };
 
 using OutputViewFixture = BasicOutputViewFixture<OpenOutputView>;
+
+// The output view of a product: 2310, 2340, 8680, or the 86X0 view set to
+// the product code (8630, 8640, ...).
+inline std::unique_ptr<PexaOutputConfiguration> makeOutputView(int product, Pexa2310_RS232_Read *link,
+                                                               uint32_t output, bool playback = false)
+{
+    switch (product) {
+    case 2310:
+        return std::make_unique<Pexa2310_outputConfiguration>(link, output, playback);
+    case 2340:
+        return std::make_unique<Pexa2340_outputConfiguration>(link, output, playback);
+    case 8680:
+        return std::make_unique<Pexa8680_outputConfiguration>(link, output, playback);
+    default: {
+        auto view = std::make_unique<Pexa8630_outputConfiguration>(link, output, playback);
+        view->setProductCode(Pexa2310_product_defines_t(product));
+        return view;
+    }
+    }
+}
 
 // Display units: range unit and factor, velocity unit and factor.
 inline unitParameter units(const char *range, double rangeFactor, const char *velocity, double velocityFactor)

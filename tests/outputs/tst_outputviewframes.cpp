@@ -7,9 +7,6 @@
 #include "manualframeclock.h"
 #include "manualviewclock.h"
 #include "outputviewfixture.h"
-#include "pexa2340_outputconfiguration.h"
-#include "pexa8630_outputconfiguration.h"
-#include "pexa8680_outputconfiguration.h"
 #include "signalrecorder.h"
 #include "viewstate.h"
 
@@ -33,14 +30,7 @@ struct Rig {
     explicit Rig(const QString &product)
     {
         Pexa2310_RS232_ReadTestAccess::stopConnectTimer(&link.link());
-        if (product == QLatin1String("2310"))
-            view = std::make_unique<Pexa2310_outputConfiguration>(&link.link(), 1, false);
-        else if (product == QLatin1String("2340"))
-            view = std::make_unique<Pexa2340_outputConfiguration>(&link.link(), 1, false);
-        else if (product == QLatin1String("8630"))
-            view = std::make_unique<Pexa8630_outputConfiguration>(&link.link(), 1, false);
-        else
-            view = std::make_unique<Pexa8680_outputConfiguration>(&link.link(), 1, false);
+        view = makeOutputView(product.toInt(), &link.link(), 1);
         view->setClock(&clock);
         view->resize(1163, 682);
         for (QCustomPlot *plot : view->findChildren<QCustomPlot *>()) {

@@ -244,3 +244,22 @@ uint32_t SingleTargetFilter::takePlaybackChoice(processedData_t &record, uint32_
     list[0] = *chosen;
     return 1;
 }
+
+SingleTargetSpec rangeModelSingleTarget()
+{
+    SingleTargetSpec spec;
+    spec.codes = {2, 3, 4, 8, 10};
+    spec.algorithmNeedsCheckBox = true;
+    spec.checkEnablesSmoothing = false;
+    spec.unknownSignalChecks = true;
+    spec.enableOnlyIfStillDisabled = true;
+    // Velocity based reports: mean and median have no text here and show the
+    // strongest target; minimum, maximum and a negative filter leave the text.
+    spec.reverseRows = {
+        {1, 1, "highest amplitude"},
+        {1, 2, "highest amplitude"},
+        {1, 3, nullptr},
+        {1, 4, nullptr},
+    };
+    return spec;
+}

@@ -69,6 +69,11 @@ struct SingleTargetSpec {
     QVector<SingleTargetReverseRow> reverseRows;
 };
 
+// The range models' filter (2340 and 86X0 views): the range algorithms only;
+// the box decides whether the filter is on, and the smoothing waits for the
+// sensor's report of signal 1 or 2.
+SingleTargetSpec rangeModelSingleTarget();
+
 struct SingleTargetWidgets {
     QCheckBox *box = nullptr;
     QComboBox *combo = nullptr;
