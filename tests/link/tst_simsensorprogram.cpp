@@ -271,6 +271,9 @@ private slots:
         QTest::newRow("address not a number") << QStringList{"--address", "x"};
         QTest::newRow("product missing") << QStringList{"--product"};
         QTest::newRow("unknown option") << QStringList{"--paced"};
+        QTest::newRow("unknown scene") << QStringList{"--scene", "rain"};
+        QTest::newRow("scene missing") << QStringList{"--scene"};
+        QTest::newRow("a scene and random") << QStringList{"--scene", "level", "--random"};
     }
     void refusesBadArguments()
     {
@@ -285,6 +288,35 @@ private slots:
         QVERIFY(child.readAllStandardError().startsWith("usage: pexa_simsensor"));
         QVERIFY(child.readAllStandardOutput().isEmpty());
         QVERIFY(QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // What it streams, named after what to choose: the product's own scene,
+    // the one asked for, or random values.
+    void namesItsStreamedData_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("2310's own") << QStringList{"--product", "2310"} << "the scene \"traffic\"";
+        QTest::newRow("8830's own") << QStringList{"--product", "8830"} << "the scene \"level\"";
+        QTest::newRow("asked for") << QStringList{"--product", "8830", "--scene", "traffic"} << "the scene \"traffic\"";
+        QTest::newRow("random") << QStringList{"--random"} << "random";
+    }
+    void namesItsStreamedData()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(temp.path()));
+        child.start(QStringLiteral(PEXA_SIMSENSOR_PROGRAM), arguments);
+        QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
+        QByteArray output;
+        const QByteArray line = "\nStreamed data: " + named.toUtf8() + '\n';
+        QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput(), output.contains(line)), 10000);
+        child.terminate();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
     }
 
 private:
