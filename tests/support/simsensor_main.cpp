@@ -10,6 +10,7 @@
 //   pexa_simsensor [--address N] [--product CODE] [--scene NAME | --random] [--unpaced]
 #include "simdevice.h"
 #include "simprofile.h"
+#include "simscene.h"
 #include "simsensor.h"
 #include "simstreaming.h"
 

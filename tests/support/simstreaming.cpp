@@ -6,6 +6,7 @@
 
 #include "pexa2310_types.h"
 #include "simprofile.h"
+#include "simscene.h"
 
 #include <QMap>
 
@@ -168,18 +169,6 @@ void SimStreaming::setSceneTime(double seconds)
     std::lock_guard<std::mutex> guard(m_core->lock);
     m_core->timeHeld = true;
     m_core->heldTime = seconds;
-}
-
-double SimStreaming::sceneTime() const
-{
-    std::lock_guard<std::mutex> guard(m_core->lock);
-    return m_core->time();
-}
-
-QList<SimTarget> SimStreaming::sceneTargets() const
-{
-    std::lock_guard<std::mutex> guard(m_core->lock);
-    return m_core->targets();
 }
 
 SimStreaming::SimStreaming(SimSensor &sensor, const Settings &settings)
