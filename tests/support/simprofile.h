@@ -21,7 +21,7 @@ public:
 
     enum class Settings {
         Factory,    // windows: range 0 m to the product's limit (the 8830's output 1: a
-                    // 1..10 m tank), velocity 0 to its top speed, signal 0..100 dB
+                    // 1..10 m tank), velocity 0..250 km/h, signal 0..100 dB
         Distinct    // every field a number of its own
     };
 
