@@ -1,7 +1,8 @@
 // The program's main window against the simulated sensor over a pty, for
 // the live view tests: a sensor of one product (its profile and streamed
-// data), the window connected to it at 115200 baud and synchronised, and the
-// live view started on a tab and stopped again.
+// data, random or the product's scene held at an instant and then answered
+// at the line's pace), the window connected to it at 115200 baud and
+// synchronised, and the live view started on a tab and stopped again.
 #ifndef LIVERIG_H
 #define LIVERIG_H
 
@@ -27,6 +28,24 @@ struct LiveRig {
         : sensor(kAddress), device(sensor, SimProfile::forProduct(productCode)),
           stream(sensor, SimStreaming::settingsForProduct(productCode))
     {
+    }
+
+    LiveRig(quint16 productCode, double sceneSeconds)
+        : sensor(kAddress), device(sensor, SimProfile::forProduct(productCode)),
+          stream(sensor, sceneSettings(productCode))
+    {
+        stream.setSceneTime(sceneSeconds);
+        SimReplyShape shape;
+        shape.paced = true;
+        sensor.setReplyShape(shape);
+    }
+
+    static SimStreaming::Settings sceneSettings(quint16 productCode)
+    {
+        SimStreaming::Settings s = SimStreaming::settingsForProduct(productCode);
+        s.scene = SimScene::defaultFor(productCode);
+        s.keepAnswers = false;
+        return s;
     }
 
     bool connect()

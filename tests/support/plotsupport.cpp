@@ -17,4 +17,24 @@ QPoint pointOn(QCustomPlot &plot, QCPAxis *axis, QCPAxis::SelectablePart part)
     return QPoint(-1, -1);
 }
 
+QVector<double> graphValues(QCustomPlot *plot, int g)
+{
+    QVector<double> out;
+    if (g >= plot->graphCount())
+        return out;
+    for (auto it = plot->graph(g)->data()->constBegin(); it != plot->graph(g)->data()->constEnd(); ++it)
+        out << it->value;
+    return out;
+}
+
+QVector<double> graphKeys(QCustomPlot *plot, int g)
+{
+    QVector<double> out;
+    if (g >= plot->graphCount())
+        return out;
+    for (auto it = plot->graph(g)->data()->constBegin(); it != plot->graph(g)->data()->constEnd(); ++it)
+        out << it->key;
+    return out;
+}
+
 } // namespace plotsupport

@@ -5,7 +5,9 @@
 // It prints the pty path, a PEXA_EXTRA_PORTS setting naming a link to it
 // that the COM port dialog lists, and what to choose in that dialog; then
 // every request as it arrives. Stops on Ctrl+C or SIGTERM and removes the link.
-//   pexa_simsensor [--address N] [--product CODE] [--unpaced]
+// Its streamed data show a scene (the product's own unless named: "traffic",
+// two vehicles; "level", a liquid surface), or random values with --random.
+//   pexa_simsensor [--address N] [--product CODE] [--scene NAME | --random] [--unpaced]
 #include "simdevice.h"
 #include "simprofile.h"
 #include "simsensor.h"
@@ -160,7 +162,9 @@ void removePortLink(const QString &link, int lockFd)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: pexa_simsensor [--address 0, 2..255] [--product 0..65535] [--unpaced]\n");
+    std::fprintf(stderr, "usage: pexa_simsensor [--address 0, 2..255] [--product 0..65535] "
+                         "[--scene %s | --random] [--unpaced]\n",
+                 qPrintable(SimScene::names().join(QLatin1Char('|'))));
     return 2;
 }
 
@@ -172,6 +176,8 @@ int main(int argc, char **argv)
     int address = -1;
     int product = 2310;
     bool paced = true;
+    QString scene;        // empty: the product's own
+    bool random = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = false;
@@ -182,6 +188,12 @@ int main(int argc, char **argv)
         } else if (args.at(i) == QLatin1String("--product") && i + 1 < args.size()) {
             product = args.at(++i).toInt(&ok);
             ok = ok && product >= 0 && product <= 65535;
+        } else if (args.at(i) == QLatin1String("--scene") && i + 1 < args.size()) {
+            scene = args.at(++i);
+            ok = SimScene::names().contains(scene);
+        } else if (args.at(i) == QLatin1String("--random")) {
+            random = true;
+            ok = true;
         } else if (args.at(i) == QLatin1String("--unpaced")) {
             paced = false;
             ok = true;
@@ -189,6 +201,10 @@ int main(int argc, char **argv)
         if (!ok)
             return usage();
     }
+    if (random && !scene.isEmpty())
+        return usage();
+    if (!random && scene.isEmpty())
+        scene = SimScene::defaultFor(quint16(product));
     const Preset preset = presetFor(product);
     if (address < 0)
         address = preset.address;
@@ -199,6 +215,7 @@ int main(int argc, char **argv)
     SimDevice device(sensor, profile);
     SimStreaming::Settings streamed = SimStreaming::settingsForProduct(quint16(product));
     streamed.keepAnswers = false;
+    streamed.scene = scene;
     SimStreaming streaming(sensor, streamed);
     SimReplyShape shape;
     shape.paced = paced;
@@ -223,6 +240,8 @@ int main(int argc, char **argv)
                 "baud rate %d%s\n",
                 product, qPrintable(link), preset.name, address, preset.baudRate,
                 paced ? "" : " (unpaced)");
+    std::printf("Streamed data: %s\n",
+                scene.isEmpty() ? "random" : qPrintable(QStringLiteral("the scene \"%1\"").arg(scene)));
     std::fflush(stdout);
 
     while (!g_stop) {

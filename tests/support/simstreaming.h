@@ -4,10 +4,15 @@
 // the four beam requests) with content drawn from a seeded generator. For
 // each answer it keeps the record the program's decoder should make of it,
 // worked out here from the generated values, so a test compares the RS232
-// ring byte for byte. Installs its handlers beside SimDevice's.
+// ring byte for byte. With a scene (simscene.h) every answer instead shows
+// that scene's targets at the scene time: target lists, beams and the range
+// list carry them, detection data have a peak at each target's bin, raw
+// frames the sum of their tones plus noise. Installs its handlers beside
+// SimDevice's.
 #ifndef SIMSTREAMING_H
 #define SIMSTREAMING_H
 
+#include "simscene.h"
 #include "simsensor.h"
 
 #include <QByteArray>
@@ -28,6 +33,23 @@ public:
         // Keep every answer and beam request for answers() and beamRequests();
         // a long run (the pexa_simsensor program) keeps none.
         bool keepAnswers = true;
+
+        // Empty: answers at random (the protocol tests pin their bytes);
+        // else a name of SimScene::names().
+        QString scene;
+        // How the sensor's bins map onto the scene (settingsForProduct fills
+        // them in): the FFT the program runs over a raw frame, the range per
+        // bin of the beat frequency (FMCW), the velocity per Doppler bin, the
+        // two FSK frequencies' phase step per metre of range (as range per
+        // radian, with the range correction per m/s), and the width of a
+        // detection-data bin (m, or m/s when its spectrum is Doppler).
+        int fftLength = 1024;
+        double rangePerBin = 0.6;
+        double velocityPerBin = 0.812794;
+        double fskRangePerRadian = 7.957747;
+        double fskRangePerVelocity = 0.12062;
+        double detectionBinSize = 0.812794;
+        bool detectionOverVelocity = true;
     };
 
     // What a product streams with the firmware SimProfile gives it (1.x):
@@ -67,6 +89,12 @@ public:
     int answerCount() const;
     bool waitForAnswers(int count, int timeoutMs) const;
     QList<BeamRequest> beamRequests() const;
+
+    // Scene time (s): from the start on, or held at a given instant.
+    void setSceneTime(double seconds);
+    double sceneTime() const;
+    // The scene's targets as the answers show them now (empty without a scene).
+    QList<SimTarget> sceneTargets() const;
 
     // Bytes of a record of this type (0 for an unknown type).
     static int recordSize(quint32 recordType);

@@ -16,6 +16,7 @@
 #include "liverig.h"
 #include "mainwindowprobes.h"
 #include "mainwindowtestaccess.h"
+#include "plotsupport.h"
 #include "qtwarningguard.h"
 #include "rendersupport.h"
 
@@ -32,17 +33,6 @@ struct LiveRig : liverig::LiveRig {
     DetectionConfiguration *view() { return A::detectionView(&window); }
     QCustomPlot *plot() { return D::plot(view()); }
 };
-
-// Graph i's values as the plot holds them.
-QVector<double> valuesOf(QCustomPlot *plot, int i)
-{
-    QVector<double> out;
-    if (i >= plot->graphCount())
-        return out;
-    for (auto it = plot->graph(i)->data()->constBegin(); it != plot->graph(i)->data()->constEnd(); ++it)
-        out << it->value;
-    return out;
-}
 
 } // namespace
 
@@ -72,8 +62,8 @@ private slots:
 
         // The plot matches one of the frames the sensor sent, bin for bin.
         const auto matchesAnAnswer = [&rig](bool *clipped) {
-            const QVector<double> spectrum = valuesOf(rig.plot(), 0);
-            const QVector<double> threshold = valuesOf(rig.plot(), 1);
+            const QVector<double> spectrum = plotsupport::graphValues(rig.plot(), 0);
+            const QVector<double> threshold = plotsupport::graphValues(rig.plot(), 1);
             if (spectrum.size() != 1024)
                 return false;
             for (const SimStreaming::Answer &a : rig.stream.answers()) {
@@ -129,12 +119,12 @@ private slots:
             processing->trigger();
         rig.startLive("Raw Signals");
         QCOMPARE(A::streamingState(&rig.window), int(Pexa2310_STREAMING_RAW_IQ));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.plot()->graphCount() == 2 && !valuesOf(rig.plot(), 1).isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.plot()->graphCount() == 2 && !plotsupport::graphValues(rig.plot(), 1).isEmpty(), kWaitMs);
         rig.stopLive();
         QTRY_VERIFY(!A::liveView(&rig.window));
 
-        const QVector<double> spectrum = valuesOf(rig.plot(), 0);
-        const QVector<double> threshold = valuesOf(rig.plot(), 1);
+        const QVector<double> spectrum = plotsupport::graphValues(rig.plot(), 0);
+        const QVector<double> threshold = plotsupport::graphValues(rig.plot(), 1);
         QCOMPARE(spectrum.size(), threshold.size());
         QVERIFY(spectrum.size() >= 128);
         for (int i = 0; i < spectrum.size(); ++i) {

@@ -11,6 +11,7 @@
 
 #include "liverig.h"
 #include "mainwindowtestaccess.h"
+#include "plotsupport.h"
 #include "qtwarningguard.h"
 #include "rawsignalconfiguration.h"
 #include "rendersupport.h"
@@ -20,16 +21,6 @@ namespace {
 using A = Pexa2310_mainTestAccess;
 using liverig::LiveRig;
 using liverig::kWaitMs;
-
-QVector<double> valuesOf(QCustomPlot *plot, int g)
-{
-    QVector<double> out;
-    if (g >= plot->graphCount())
-        return out;
-    for (auto it = plot->graph(g)->data()->constBegin(); it != plot->graph(g)->data()->constEnd(); ++it)
-        out << it->value;
-    return out;
-}
 
 } // namespace
 
@@ -80,7 +71,7 @@ private slots:
                 return false;
             QVector<QVector<double>> curves;
             for (int g = 0; g < graphs; ++g) {
-                curves << valuesOf(plot, g);
+                curves << plotsupport::graphValues(plot, g);
                 if (curves.last().size() != samples)
                     return false;
             }
