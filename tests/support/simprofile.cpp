@@ -1,6 +1,8 @@
 // The simulated sensor's value store and the product profiles.
 #include "simprofile.h"
 
+#include "simscene.h"
+
 #include <utility>
 
 namespace {
@@ -77,13 +79,14 @@ bool hasRangeAreaSwitch(quint16 product)
 // The settings a sensor leaves the factory with: every output on, windows
 // over the product's whole range, 0..250 km/h (views of slower products
 // limit it to their top speed), both directions and 0..100 dB, no
-// single-target filter; the level sensor's output 1 around a tank of
-// 1 m .. 10 m.
+// single-target filter; a level sensor's output 1 (its fill-level limits)
+// around a tank of 1 m .. 10 m.
 void setFactorySettings(SimProfile &p, quint16 product)
 {
     const int speed_dmps = 694;   // 250 km/h in the 0.1 m/s steps, rounded down
+    const bool levelSensor = SimScene::defaultFor(product) == QLatin1String("level");
     for (int n = 1; n <= 3; ++n) {
-        const bool tank = product == 8830 && n == 1;
+        const bool tank = levelSensor && n == 1;
         const int rangeMin_dm = tank ? 10 : 0;
         const int rangeMax_dm = tank ? 100 : rangeLimit(product) * 10;
         const std::pair<int, int> fields[] = {
