@@ -381,6 +381,55 @@ private slots:
         QCOMPARE(recorder->count("signalCommandFailed"), 0);
     }
 
+    // A fresh sensor's output windows hold the simulated scene: targets at
+    // 20..90 dB, moving at 12 and 30 km/h either way, from 3 m to 40 m or to
+    // the end of the product's range; a level sensor's output 1 (its tank)
+    // runs from 1 m to 10 m around a surface between 2 m and 8 m.
+    void factorySettingsHoldTheScene_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<double>("farEnd");   // m: 40, or less where the product's view ends
+        QTest::addColumn<bool>("level");
+        QTest::newRow("2310") << 2310 << 40.0 << false;
+        QTest::newRow("2330") << 2330 << 40.0 << false;
+        QTest::newRow("multi-beam") << 2 << 40.0 << false;
+        QTest::newRow("2440") << 2440 << 40.0 << false;
+        QTest::newRow("2340") << 2340 << 35.0 << true;
+        QTest::newRow("9150") << 9150 << 35.0 << false;
+        QTest::newRow("8640") << 8640 << 35.0 << true;
+        QTest::newRow("8650") << 8650 << 35.0 << true;
+        QTest::newRow("8660") << 8660 << 10.0 << true;
+        QTest::newRow("8680") << 8680 << 40.0 << false;
+        QTest::newRow("8830") << 8830 << 35.0 << true;
+    }
+
+    void factorySettingsHoldTheScene()
+    {
+        QFETCH(int, product);
+        QFETCH(double, farEnd);
+        QFETCH(bool, level);
+
+        connectTo(quint16(product));
+        const QByteArray b = block();
+        const int records[3] = {0x15C, 0x1E4, 0x230};
+        // The 8830 has one output and reads no range window of the others.
+        const int outputs = product == 8830 ? 1 : 3;
+        for (int n = 1; n <= outputs; ++n) {
+            const int r = records[n - 1];
+            const QByteArray where = "output " + QByteArray::number(n);
+            QVERIFY2(field<quint32>(b, r) == 1, where);
+            QVERIFY2(field<float>(b, r + 0x28) <= 20.0f && field<float>(b, r + 0x2C) >= 90.0f, where);
+            QVERIFY2(field<float>(b, r + 0x30) * 3.6f <= 12.0f && field<float>(b, r + 0x34) * 3.6f >= 30.0f, where);
+            QVERIFY2(field<quint32>(b, r + 0x38) == 3, where);   // receding and approaching
+            if (level && n == 1) {
+                QCOMPARE(field<float>(b, r + 0x20), 1.0f);
+                QCOMPARE(field<float>(b, r + 0x24), 10.0f);
+            } else {
+                QVERIFY2(field<float>(b, r + 0x20) <= 3.0f && field<float>(b, r + 0x24) >= float(farEnd), where);
+            }
+        }
+    }
+
     // A setting the program writes reads back, after a new connection, in
     // every form the read-back of that product reads it: an output's range
     // window written in 0.1 m or in 0.01 m (the 8830 reads both, the others

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QPushButton>
@@ -87,6 +88,31 @@ QRadioButton *presetButton(QWidget *dialog, const QString &name)
 bool isLink(const QString &path)
 {
     return QFileInfo(path).isSymLink();
+}
+
+// Starts the program with folder as its temporary folder; true once it has
+// printed its first lines (the rest it prints may go unread).
+bool startInFolder(QProcess &child, const QString &folder, Printed *printed)
+{
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessEnvironment(childEnvironment(folder));
+    child.start(QStringLiteral(PEXA_SIMSENSOR_PROGRAM), QStringList());
+    if (!child.waitForStarted(10000))
+        return false;
+    QByteArray output;
+    QDeadlineTimer deadline(10000);
+    while (!parsePrinted(output, printed)) {
+        if (deadline.hasExpired() || !child.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+        output += child.readAllStandardOutput();
+    }
+    child.closeReadChannel(QProcess::StandardOutput);
+    return true;
+}
+
+QString linkIn(const QString &folder, int number)
+{
+    return folder + QStringLiteral("/ttyUSB-pexa-sim") + QString::number(number);
 }
 
 // The link logs every frame it writes; the test's output keeps the rest.
@@ -271,6 +297,9 @@ private slots:
         QTest::newRow("address not a number") << QStringList{"--address", "x"};
         QTest::newRow("product missing") << QStringList{"--product"};
         QTest::newRow("unknown option") << QStringList{"--paced"};
+        QTest::newRow("unknown scene") << QStringList{"--scene", "rain"};
+        QTest::newRow("scene missing") << QStringList{"--scene"};
+        QTest::newRow("a scene and random") << QStringList{"--scene", "level", "--random"};
     }
     void refusesBadArguments()
     {
@@ -285,6 +314,102 @@ private slots:
         QVERIFY(child.readAllStandardError().startsWith("usage: pexa_simsensor"));
         QVERIFY(child.readAllStandardOutput().isEmpty());
         QVERIFY(QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // What it streams, named after what to choose: the product's own scene,
+    // the one asked for, or random values.
+    void namesItsStreamedData_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("2310's own") << QStringList{"--product", "2310"} << "the scene \"traffic\"";
+        QTest::newRow("8830's own") << QStringList{"--product", "8830"} << "the scene \"level\"";
+        QTest::newRow("asked for") << QStringList{"--product", "8830", "--scene", "traffic"} << "the scene \"traffic\"";
+        QTest::newRow("random") << QStringList{"--random"} << "random";
+    }
+    void namesItsStreamedData()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(temp.path()));
+        child.start(QStringLiteral(PEXA_SIMSENSOR_PROGRAM), arguments);
+        QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
+        QByteArray output;
+        const QByteArray line = "\nStreamed data: " + named.toUtf8() + '\n';
+        QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput(), output.contains(line)), 10000);
+        child.terminate();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
+    }
+
+    // A simulator killed outright keeps no name: the next one takes its link
+    // over, pointed at its own pty; a running one's link stays as it was.
+    void takesOverTheLinkOfAKilledSimulator()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QProcess first, second, third;
+        auto stop = qScopeGuard([&] {
+            for (QProcess *p : {&first, &second, &third}) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        });
+        Printed one, two, three;
+        QVERIFY(startInFolder(first, temp.path(), &one));
+        QVERIFY(startInFolder(second, temp.path(), &two));
+        QCOMPARE(two.setting, QStringLiteral("PEXA_EXTRA_PORTS=") + linkIn(temp.path(), 1));
+
+        first.kill();   // SIGKILL: nothing of its own runs
+        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(isLink(linkIn(temp.path(), 0)));
+
+        QVERIFY(startInFolder(third, temp.path(), &three));
+        QCOMPARE(three.setting, QStringLiteral("PEXA_EXTRA_PORTS=") + linkIn(temp.path(), 0));
+        QCOMPARE(QFileInfo(linkIn(temp.path(), 0)).symLinkTarget(), three.pty);
+        QCOMPARE(QFileInfo(linkIn(temp.path(), 1)).symLinkTarget(), two.pty);
+        QVERIFY(second.state() == QProcess::Running);
+    }
+
+    // What is not a link of a simulator's to a pty is never removed nor
+    // followed: its number is skipped. A stop leaves the folder as it was.
+    void leavesWhatIsNotItsOwn()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString keep = temp.filePath(QStringLiteral("keep"));
+        QFile file(keep);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        file.close();
+        QFile plain(linkIn(temp.path(), 0));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QVERIFY(QFile::link(keep, linkIn(temp.path(), 1)));                        // a link, not to a pty
+        QVERIFY(QFile::link(keep, linkIn(temp.path(), 2) + QStringLiteral(".lock")));   // a lock place, not a file
+        const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        QProcess child;
+        auto stop = qScopeGuard([&child] {
+            child.kill();
+            child.waitForFinished(5000);
+        });
+        Printed printed;
+        QVERIFY(startInFolder(child, temp.path(), &printed));
+        QCOMPARE(printed.setting, QStringLiteral("PEXA_EXTRA_PORTS=") + linkIn(temp.path(), 3));
+        QVERIFY(QFileInfo(linkIn(temp.path(), 0)).isFile() && !isLink(linkIn(temp.path(), 0)));
+        QCOMPARE(QFileInfo(linkIn(temp.path(), 1)).symLinkTarget(), keep);
+        QVERIFY(!QFileInfo::exists(linkIn(temp.path(), 2)));
+
+        child.terminate();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
     }
 
 private:

@@ -548,11 +548,13 @@ private slots:
         QTest::addColumn<int>("rawChannels");
         QTest::addColumn<int>("rawBlocks");
         QTest::addColumn<int>("detectionHeader");
+        QTest::addColumn<QString>("scene");
 
         const auto row = [](const char *name, int product, int firmware, int modulation, int state,
-                            QByteArray first, int channels = 2, int blocks = 4, int dd = 0x82) {
+                            QByteArray first, int channels = 2, int blocks = 4, int dd = 0x82,
+                            const char *scene = "") {
             QTest::newRow(name) << product << firmware << modulation << state << first << channels
-                                << blocks << dd;
+                                << blocks << dd << QString::fromLatin1(scene);
         };
         row("0 unfiltered list", 2310, 1, 0, 0, request(0xDA, "00"));
         row("0 unfiltered list, mm ranges", 2340, 1, 3, 0, request(0xDA, "00"));
@@ -572,6 +574,18 @@ private slots:
         row("9 target array", 2310, 1, 0, 9, request(0xCC, "01"));
         row("12 filtered targets", 2310, 1, 0, 12, request(0xCD, "01"));
         row("13 range list", 2310, 1, 0, 13, request(0xE1));
+        // The scene's answers become the records predicted for them too.
+        row("scene: 0 unfiltered list, mm ranges", 2340, 1, 3, 0, request(0xDA, "00"), 2, 4, 0x82, "level");
+        row("scene: 0 unfiltered list, cm ranges", 2310, 1, 0, 0, request(0xDA, "00"), 2, 4, 0x82, "traffic");
+        row("scene: 2 20h form", 2340, 1, 3, 2, request(0xDA, "02 20"), 2, 4, 0x82, "traffic");
+        row("scene: 3 A0h form of the 8650", 8650, 1, 3, 3, request(0xDA, "03 a0"), 2, 4, 0x82, "level");
+        row("scene: 4 DC", 2310, 1, 0, 4, request(0xDC), 2, 4, 0x82, "traffic");
+        row("scene: 4 E0", 8630, 1, 3, 4, request(0xE0), 4, 8, 0x82, "level");
+        row("scene: 4 E0 floats of the 8640", 8640, 1, 3, 4, request(0xE0, "00 01"), 4, 8, 0x82, "level");
+        row("scene: 5 detection data", 2310, 1, 0, 5, request(0xDD), 2, 4, 0x82, "traffic");
+        row("scene: 8 velocity array of a beam without target", 2310, 1, 0, 8, request(0xCB, "01"), 2, 4, 0x82, "traffic");
+        row("scene: 9 target array of a beam without target", 2310, 1, 0, 9, request(0xCC, "01"), 2, 4, 0x82, "traffic");
+        row("scene: 13 range list", 2310, 1, 0, 13, request(0xE1), 2, 4, 0x82, "level");
     }
 
     void loopFillsTheRing()
@@ -589,6 +603,8 @@ private slots:
         settings.rawChannels = rawChannels;
         settings.rawBlocks = rawBlocks;
         settings.detectionHeader = quint8(detectionHeader);
+        QFETCH(QString, scene);
+        settings.scene = scene;
         // Room for every cycle's record: a reader starved on a loaded machine
         // must not turn into a full ring (that has a test of its own).
         connectAs(quint16(product), firmware, settings, kCycles * STREAMING_RECORD_RAW_SIZE);

@@ -12,6 +12,7 @@
 #include "mainwindowtestaccess.h"
 #include "simdevice.h"
 #include "simprofile.h"
+#include "simscene.h"
 #include "simsensor.h"
 #include "simstreaming.h"
 

@@ -1,6 +1,8 @@
 // The simulated sensor's value store and the product profiles.
 #include "simprofile.h"
 
+#include "simscene.h"
+
 #include <utility>
 
 namespace {
@@ -50,27 +52,17 @@ bool isOutputParameter(quint16 id)
     return n >= 1 && n <= 3;
 }
 
-// What a product's output views can show at most: the range limit of its
-// range window (m) and its top speed (km/h).
-struct ProductLimits {
-    int range_m;
-    int speed_kmh;
-};
-
-ProductLimits limitsFor(quint16 product)
+// The far end of a product's range window (m): what its output view offers.
+int rangeLimit(quint16 product)
 {
     switch (product) {
-    case 2330: case 4:
-        return {50, 50};
-    case 2:
-        return {50, 30};
     case 2340: case 2380: case 2420: case 2430: case 9150: case 5520:
     case 8630: case 8640: case 8650: case 8670: case 8710: case 8830:
-        return {35, 250};
+        return 35;
     case 8660:
-        return {10, 250};
+        return 10;
     default:
-        return {50, 250};
+        return 50;
     }
 }
 
@@ -85,18 +77,18 @@ bool hasRangeAreaSwitch(quint16 product)
 }
 
 // The settings a sensor leaves the factory with: every output on, windows
-// over the product's whole range, speed and signal scale (both directions),
-// no single-target filter, the level sensor's output 1 around a tank of
-// 1 m .. 10 m.
+// over the product's whole range, 0..250 km/h (views of slower products
+// limit it to their top speed), both directions and 0..100 dB, no
+// single-target filter; a level sensor's output 1 (its fill-level limits)
+// around a tank of 1 m .. 10 m.
 void setFactorySettings(SimProfile &p, quint16 product)
 {
-    const ProductLimits limits = limitsFor(product);
-    // Tenths of m/s, rounded down: the window stays inside the top speed.
-    const int speed_dmps = limits.speed_kmh * 100 / 36;
+    const int speed_dmps = 694;   // 250 km/h in the 0.1 m/s steps, rounded down
+    const bool levelSensor = SimScene::defaultFor(product) == QLatin1String("level");
     for (int n = 1; n <= 3; ++n) {
-        const bool tank = product == 8830 && n == 1;
+        const bool tank = levelSensor && n == 1;
         const int rangeMin_dm = tank ? 10 : 0;
-        const int rangeMax_dm = tank ? 100 : limits.range_m * 10;
+        const int rangeMax_dm = tank ? 100 : rangeLimit(product) * 10;
         const std::pair<int, int> fields[] = {
             {0x00, 1},           {0x01, 0},          {0x02, 0},           {0x03, 0},
             {0x04, 0},           {0x05, 0},          {0x06, 0},           {0x07, 0},

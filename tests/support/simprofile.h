@@ -20,8 +20,8 @@ public:
     using Key = std::tuple<int, int, QByteArray>;   // read FC, sub-code, selector
 
     enum class Settings {
-        Factory,    // windows: range 0 m to the product's limit (the 8830's output 1: a
-                    // 1..10 m tank), velocity 0 to its top speed, signal 0..100 dB
+        Factory,    // windows: range 0 m to the product's limit (a level sensor's
+                    // output 1: a 1..10 m tank), velocity 0..250 km/h, signal 0..100 dB
         Distinct    // every field a number of its own
     };
 

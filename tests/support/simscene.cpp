@@ -43,7 +43,7 @@ QString SimScene::defaultFor(quint16 productCode)
 }
 
 SimScene::SimScene(const QString &name, quint16 productCode)
-    : m_beams(productCode == 9150)
+    : m_beams(productCode == 2 || productCode == 9150)
 {
     if (name == QLatin1String("traffic"))
         m_kind = Kind::Traffic;

@@ -7,8 +7,8 @@
 //              12 km/h, then starts again at 12 m.
 //   "level":   a liquid surface whose distance rises and falls between
 //              2 m and 8 m (period 120 s).
-// On the multi-beam model each target also has an angle and the beam (1..7
-// over -30..+30 degrees) it falls into.
+// On the multi-beam models (codes 2 and 9150) each target also has an angle
+// and the beam (1..7 over -30..+30 degrees) it falls into.
 #ifndef SIMSCENE_H
 #define SIMSCENE_H
 

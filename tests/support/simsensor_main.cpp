@@ -10,6 +10,7 @@
 //   pexa_simsensor [--address N] [--product CODE] [--scene NAME | --random] [--unpaced]
 #include "simdevice.h"
 #include "simprofile.h"
+#include "simscene.h"
 #include "simsensor.h"
 #include "simstreaming.h"
 
@@ -23,6 +24,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,25 +80,85 @@ Preset presetFor(int product)
 }
 
 // A link to the pty in the temporary folder whose name the COM port
-// dialog's filter keeps ("ttyUSB"); the first free number is taken.
-QString makePortLink(const QString &target, QString *error)
+// dialog's filter keeps ("ttyUSB"); the first free number is taken. A name
+// is owned through a lock on "<name>.lock" beside it, held for the run: the
+// system drops it when the process ends, however it ends, so a link whose
+// lock is free was left by a simulator that was killed, and the name is taken
+// over. Only a link of this user's to a pseudo-terminal is ever replaced;
+// anything else under such a name is left and the number skipped.
+bool isLeftLink(const QByteArray &path)
+{
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    char target[256];
+    const ssize_t n = ::readlink(path.constData(), target, sizeof target - 1);
+    return n > 0 && QByteArray(target, int(n)).startsWith("/dev/pts/");
+}
+
+// The lock of a name, or -1 when another process holds it or the lock's
+// place is not a plain file of this user's.
+int lockName(const QByteArray &lockPath)
+{
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat held, named;
+    // The last owner removes its lock file on the way out: a lock won on a
+    // removed file would not keep the name.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)
+        || held.st_uid != ::geteuid() || ::lstat(lockPath.constData(), &named) != 0
+        || held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QString makePortLink(const QString &target, int *lockFd, QString *error)
 {
     const QString folder = QDir(QDir::tempPath()).absolutePath();
     if (folder.contains(QLatin1Char(':'))) {
         *error = QStringLiteral("the temporary folder %1 contains ':', which PEXA_EXTRA_PORTS cannot carry").arg(folder);
         return QString();
     }
+    const QByteArray to = QFile::encodeName(target);
     for (int i = 0; i < 100; ++i) {
         const QString path = folder + QStringLiteral("/ttyUSB-pexa-sim") + QString::number(i);
-        if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0)
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray lockPath = name + ".lock";
+        const int fd = lockName(lockPath);
+        if (fd < 0)
+            continue;
+        // With the lock held, a link already there is one left behind.
+        bool made = ::symlink(to.constData(), name.constData()) == 0;
+        int failure = made ? 0 : errno;
+        if (!made && failure == EEXIST && isLeftLink(name) && ::unlink(name.constData()) == 0) {
+            made = ::symlink(to.constData(), name.constData()) == 0;
+            failure = made ? 0 : errno;
+        }
+        if (made) {
+            *lockFd = fd;
             return path;
-        if (errno != EEXIST) {
-            *error = QStringLiteral("cannot make %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        ::unlink(lockPath.constData());
+        ::close(fd);
+        if (failure != EEXIST) {
+            *error = QStringLiteral("cannot make %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(failure)));
             return QString();
         }
     }
     *error = QStringLiteral("no free name ttyUSB-pexa-sim0 .. 99 in %1").arg(folder);
     return QString();
+}
+
+// The link first, then its lock: the name is free once the lock goes.
+void removePortLink(const QString &link, int lockFd)
+{
+    const QByteArray name = QFile::encodeName(link);
+    ::unlink(name.constData());
+    ::unlink((name + ".lock").constData());
+    ::close(lockFd);
 }
 
 int usage()
@@ -164,7 +228,8 @@ int main(int argc, char **argv)
         return 1;
     }
     installStopHandlers();
-    const QString link = makePortLink(sensor.slavePath(), &error);
+    int linkLock = -1;
+    const QString link = makePortLink(sensor.slavePath(), &linkLock, &error);
     if (link.isEmpty()) {
         std::fprintf(stderr, "pexa_simsensor: %s\n", qPrintable(error));
         return 1;
@@ -189,6 +254,6 @@ int main(int argc, char **argv)
         }
         std::fflush(stdout);
     }
-    ::unlink(QFile::encodeName(link).constData());
+    removePortLink(link, linkLock);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "pexa2310_types.h"
 #include "simprofile.h"
+#include "simscene.h"
 
 #include <QMap>
 
@@ -170,18 +171,6 @@ void SimStreaming::setSceneTime(double seconds)
     m_core->heldTime = seconds;
 }
 
-double SimStreaming::sceneTime() const
-{
-    std::lock_guard<std::mutex> guard(m_core->lock);
-    return m_core->time();
-}
-
-QList<SimTarget> SimStreaming::sceneTargets() const
-{
-    std::lock_guard<std::mutex> guard(m_core->lock);
-    return m_core->targets();
-}
-
 SimStreaming::SimStreaming(SimSensor &sensor, const Settings &settings)
     : m_core(std::make_shared<Core>(sensor, settings))
 {
@@ -327,9 +316,11 @@ SimStreaming::Settings SimStreaming::settingsForProduct(quint16 productCode)
     const bool fmcwModel = isFmcw(shape.modulation);
     settings.fftLength = productCode == 9150 || productCode == 2380 ? 1024 : fmcwModel ? 256 : shape.samples;
     const bool fsk = shape.modulation == 0 && shape.pairs >= 2;
-    settings.velocityPerBin = fsk ? 0.812794 : 0.09753528;
+    // The multi-beam model (code 2) has its own FSK factors.
+    const bool multiBeam = productCode == 2;
+    settings.velocityPerBin = !fsk ? 0.09753528 : multiBeam ? 0.060881317 : 0.812794;
     settings.fskRangePerRadian = 7.957747;
-    settings.fskRangePerVelocity = 0.12062;
+    settings.fskRangePerVelocity = multiBeam ? 1.6082667 : 0.12062;
     settings.detectionOverVelocity = !fmcwModel;
     if (fmcwModel) {
         const bool sampledShare = shape.multiChannel;   // the 61 GHz models

@@ -12,7 +12,6 @@
 #ifndef SIMSTREAMING_H
 #define SIMSTREAMING_H
 
-#include "simscene.h"
 #include "simsensor.h"
 
 #include <QByteArray>
@@ -90,11 +89,8 @@ public:
     bool waitForAnswers(int count, int timeoutMs) const;
     QList<BeamRequest> beamRequests() const;
 
-    // Scene time (s): from the start on, or held at a given instant.
+    // Scene time (s): from the start on, or held at the given instant.
     void setSceneTime(double seconds);
-    double sceneTime() const;
-    // The scene's targets as the answers show them now (empty without a scene).
-    QList<SimTarget> sceneTargets() const;
 
     // Bytes of a record of this type (0 for an unknown type).
     static int recordSize(quint32 recordType);

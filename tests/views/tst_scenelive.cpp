@@ -21,6 +21,7 @@
 #include "analogspeedmeasurement.h"
 #include "fill_level.h"
 #include "pexa2310_distancetab.h"
+#include "pexa2310_thread_processing.h"
 #include "rangedisplay.h"
 #include "rawsignalconfiguration.h"
 #include "plotsupport.h"
@@ -114,23 +115,47 @@ private slots:
         rig.stopLive();
     }
 
-    // The raw curves' tone: A's Doppler bin (velocity / velocity per bin).
-    void rawSignalToneIsTheNearVehicle()
+    // The raw curves' dominant tone: on a 2310 vehicle A's Doppler bin
+    // (velocity / velocity per bin), on an 8830 the surface's beat frequency
+    // (range / range per bin of the program's FFT), inside the ADC's range.
+    void rawSignalToneIsTheStrongestTarget_data()
     {
-        LiveRig rig(2310, kTrafficTime);
+        QTest::addColumn<int>("product");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<double>("low");    // V
+        QTest::addColumn<double>("high");
+        QTest::newRow("2310 FSK, vehicle A") << 2310 << kTrafficTime << 1024 << 1.2 << 2.1;
+        QTest::newRow("8830 FMCW, surface at 8 m") << 8830 << 0.0 << 2048 << -0.45 << 0.45;
+    }
+
+    void rawSignalToneIsTheStrongestTarget()
+    {
+        QFETCH(int, product);
+        QFETCH(double, seconds);
+        QFETCH(int, samples);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        LiveRig rig(quint16(product), seconds);
         QVERIFY(rig.connect());
         rig.startLive("Raw Signals");
         QCustomPlot *plot = A::rawSignalView(&rig.window)->findChild<QCustomPlot *>();
         QVERIFY(plot);
-        QTRY_VERIFY_WITH_TIMEOUT(plotsupport::graphValues(plot, 1).size() == 1024, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(plotsupport::graphValues(plot, 1).size() == samples, kWaitMs);
         rig.stopLive();
         QTRY_VERIFY(!A::liveView(&rig.window));
-        const double expected = kSpeedA / A::fskParameters(&rig.window).s_f32_dv;
+        double expected;
+        if (product == 2310) {
+            expected = kSpeedA / A::fskParameters(&rig.window).s_f32_dv;
+        } else {
+            const double perBin = A::fmcwFactor(&rig.window);
+            const double fft = A::processing(&rig.window)->setupCalls().fftLength;
+            expected = surfaceAt(seconds) / perBin / fft * samples;
+        }
         const int bin = dominantBin(plotsupport::graphValues(plot, 0), plotsupport::graphValues(plot, 1));
         QVERIFY2(std::abs(bin - expected) <= 1.0, qPrintable(QString::number(bin) + " vs " + QString::number(expected)));
-        // Inside the ADC's 0 .. 3.3 V, around its middle.
         for (double v : plotsupport::graphValues(plot, 0))
-            QVERIFY(v > 1.2 && v < 2.1);
+            QVERIFY2(v > low && v < high, qPrintable(QString::number(v)));
     }
 
     // The sensor's detection spectrum peaks at the target's bin: the 8830's
