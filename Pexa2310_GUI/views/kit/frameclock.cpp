@@ -136,6 +136,9 @@ void FrameClock::watch(QCustomPlot *plot)
     if (m_watched.contains(plot))
         return;
     m_watched.insert(plot);
+    // Data drawn without antialiasing: at the views' densities (a bin or a
+    // record a pixel or less apart) it looks the same and draws in half the time.
+    plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters | QCP::aeFills);
     plot->installEventFilter(this);
     connect(plot, &QObject::destroyed, this, [this](QObject *gone) {
         m_watched.remove(gone);
