@@ -89,6 +89,30 @@ bool ascendingNanLast(float32_t a, float32_t b)
     return a < b;
 }
 
+// count points into graph (none when null): over the last record's in
+// place when it holds as many, so that a record allocates nothing. The
+// keys ascend.
+template <class Key, class Value>
+void setPoints(QCPGraph *graph, int count, Key key, Value value)
+{
+    if (!graph)
+        return;
+    QCPGraphDataContainer &data = *graph->data();
+    if (data.size() != count) {
+        QVector<QCPGraphData> points(count);
+        for (int i = 0; i < count; ++i)
+            points[i] = QCPGraphData(key(i), value(i));
+        data.set(points, true);
+        return;
+    }
+    int i = 0;
+    for (QCPGraphData &point : data) {
+        point.key = key(i);
+        point.value = value(i);
+        ++i;
+    }
+}
+
 enum class Dispatch { LineFilter1, LineFilter2, Alpha, Beta, MarginLeft, MarginRight, Offset, Bins, None };
 
 // Object-name patterns in the order they are tried: the whole name, case-sensitive.
@@ -345,24 +369,26 @@ void DetectionConfiguration::addDataDetection(int row, processedData_t data)
 
     PlotRecord &record = m_plots.first();
     QCustomPlot *plot = record.plot;
-    clearGraphData(1);
     if (record.xUpper != int(n) && !keepsPlotBound(m_productCode))
         setupDetectionplot(record, 2, record.graphNames, true, 0, n, 100);
 
+    // Spectrum and threshold are written over the last record's points
+    // below; any other graph holds none.
+    for (int i = 2; i < plot->graphCount(); ++i)
+        plot->graph(i)->data()->clear();
     QCPGraph *spectrum = plot->graphCount() > 0 ? plot->graph(0) : nullptr;
     QCPGraph *threshold = plot->graphCount() > 1 ? plot->graph(1) : nullptr;
-    QVector<double> keys, values, thresholds;
+    const auto spectrumAt = [&pair](int i) { return double(pair.spectrum_dB[i]); };
     if (data.flagWord != 0) {
         // Clipping: the spectrum alone.
         record.clipping->setVisible(true);
-        keys.resize(int(n));
-        values.resize(int(n));
-        for (uint32_t i = 0; i < n; ++i) {
-            keys[int(i)] = m_bins ? double(i) : double(i) * m_binFactor * m_unitFactor;
-            values[int(i)] = pair.spectrum_dB[i];
-        }
-        if (spectrum)
-            spectrum->setData(keys, values, true);
+        const double step = m_binFactor * m_unitFactor;
+        if (m_bins)
+            setPoints(spectrum, int(n), [](int i) { return double(i); }, spectrumAt);
+        else
+            setPoints(spectrum, int(n), [step](int i) { return double(i) * step; }, spectrumAt);
+        if (threshold)
+            threshold->data()->clear();
     } else {
         record.clipping->setVisible(false);
         if (record.xUpper > int(n))
@@ -374,18 +400,16 @@ void DetectionConfiguration::addDataDetection(int row, processedData_t data)
             count = int(n / 2);
         else
             count = int(n);
-        keys.resize(count);
-        values.resize(count);
-        thresholds.resize(count);
-        for (int i = 0; i < count; ++i) {
-            keys[i] = m_bins ? double(i) : (double(i) * m_binFactor - m_rangeOffset) * m_unitFactor;
-            values[i] = pair.spectrum_dB[i];
-            thresholds[i] = pair.threshold_dB[i];
+        const auto thresholdAt = [&pair](int i) { return double(pair.threshold_dB[i]); };
+        if (m_bins) {
+            const auto key = [](int i) { return double(i); };
+            setPoints(spectrum, count, key, spectrumAt);
+            setPoints(threshold, count, key, thresholdAt);
+        } else {
+            const auto key = [this](int i) { return (double(i) * m_binFactor - m_rangeOffset) * m_unitFactor; };
+            setPoints(spectrum, count, key, spectrumAt);
+            setPoints(threshold, count, key, thresholdAt);
         }
-        if (spectrum)
-            spectrum->setData(keys, values, true);
-        if (threshold)
-            threshold->setData(keys, thresholds, true);
     }
     viewkit::queueReplot(plot);
     if (data.nrOfDetections == 256)

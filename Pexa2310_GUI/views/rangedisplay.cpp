@@ -152,17 +152,25 @@ void rangeDisplay::slotRangeDisplay(double sixPort, double combined, double abso
     }
     const ModeRow &row = modeRow(m_viewMode);
     QLCDNumber *lcd = ui->lcdNumber;
-    lcd->setDigitCount(row.digits);
-    viewkit::showFixed(lcd, value, row.decimals);
-    if (absolute >= NoMeasurement_mm) {
-        QPalette red = lcd->palette();
-        red.setColor(QPalette::WindowText, Qt::red);   // every colour group
-        lcd->setPalette(red);
-        lcd->setDigitCount(4);
-        lcd->display(QStringLiteral("8888"));
-    } else {
-        lcd->setPalette(m_normalPalette);
+    const bool noMeasurement = absolute >= NoMeasurement_mm;
+    // Digit count and palette set only when they change: each setting
+    // re-resolves the palette or reallocates the digits, and records come
+    // hundreds a second.
+    const QString text = noMeasurement ? QStringLiteral("8888") : QString::number(value, 'f', row.decimals);
+    const int digits = noMeasurement ? 4 : std::max(row.digits, viewkit::lcdPositions(lcd, text));
+    if (lcd->digitCount() != digits)
+        lcd->setDigitCount(digits);
+    if (noMeasurement != m_showsNoMeasurement) {
+        m_showsNoMeasurement = noMeasurement;
+        if (noMeasurement) {
+            QPalette red = lcd->palette();
+            red.setColor(QPalette::WindowText, Qt::red);   // every colour group
+            lcd->setPalette(red);
+        } else {
+            lcd->setPalette(m_normalPalette);
+        }
     }
+    lcd->display(text);
 }
 
 void rangeDisplay::slotRangeList(double, double temp, double, double, double, double)

@@ -111,6 +111,7 @@ private:
     // Guards the view mode and the update of the read-out; never nested.
     QMutex m_lock;
     QPalette m_normalPalette;
+    bool m_showsNoMeasurement = false;   // the read-out is red
 };
 
 #endif // RANGEDISPLAY_H

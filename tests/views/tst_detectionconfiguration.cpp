@@ -7,6 +7,7 @@
 
 #include "bouncingspinbox.h"
 #include "detectionrig.h"
+#include "manualframeclock.h"
 #include "qtwarningguard.h"
 #include "recordbuilder.h"
 #include "rendersupport.h"
@@ -621,6 +622,32 @@ private slots:
         QCOMPARE(graph(rig.plot, 1)->lineStyle(), QCPGraph::lsLine);
         QCOMPARE(graph(rig.plot, 0)->pen().color(), QColor(Qt::blue));
         QCOMPARE(graph(rig.plot, 1)->pen().color(), QColor(Qt::green));
+    }
+
+    // Records of one size in a row, the plot drawn after each: the plot
+    // shows the last record's spectrum and threshold, and nothing of an
+    // earlier one (also not of a clipped one's spectrum).
+    void consecutiveRecordsShowTheLast()
+    {
+        ManualFrameClock frames;
+        DetectionRig rig(Pexa_2310);
+        rig.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.view));
+        const std::pair<float, bool> records[] = {{40.0f, false}, {10.0f, false}, {70.0f, true}, {25.0f, false}};
+        for (const auto &r : records) {
+            std::unique_ptr<processedData_t> record = spectrumRecord(512, Pair::A, r.first, r.first + 3.0f);
+            record->flagWord = r.second ? 1 : 0;
+            rig.view.addDataDetection(1, *record);
+            frames.tick();
+            QCOMPARE(points(rig.plot, 0), 512);
+            QCOMPARE(points(rig.plot, 1), r.second ? 0 : 512);
+            for (int i : {0, 5, 511}) {
+                QCOMPARE(graph(rig.plot, 0)->data()->at(i)->key, double(i));
+                QCOMPARE(graph(rig.plot, 0)->data()->at(i)->value, double(r.first + float(i % 7)));
+                if (!r.second)
+                    QCOMPARE(graph(rig.plot, 1)->data()->at(i)->value, double(r.first + 3.0f));
+            }
+        }
     }
 
     void pointCount_data()

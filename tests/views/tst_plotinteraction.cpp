@@ -405,6 +405,34 @@ private slots:
         QCOMPARE(replots.count(), 1);
     }
 
+    // A sloped red line drawn by the clock: pure red pixels only, none
+    // blended with the white background (the fringe antialiasing leaves).
+    void frameClockDrawsDataWithoutAntialiasing()
+    {
+        ManualFrameClock frames;
+        auto plot = plotWithGraphs();
+        QVERIFY(plot);
+        plot->graph(0)->setPen(QPen(Qt::red));
+        for (int i = 0; i <= 100; ++i)
+            plot->graph(0)->addData(i, 0.37 * i + 20.0);
+        queueReplot(plot.get());
+        QCOMPARE(frames.tick(), 1);
+        const QImage image = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inside = plot->axisRect()->rect().adjusted(2, 2, -2, -2);
+        int red = 0, fringe = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == QColor(Qt::red))
+                    ++red;
+                else if (c.red() == 255 && c.green() == c.blue() && c.green() > 0 && c.green() < 255)
+                    ++fringe;
+            }
+        }
+        QVERIFY(red > 100);
+        QCOMPARE(fringe, 0);
+    }
+
     // Hidden: the request waits, through any number of ticks; shown, the
     // plot draws before the event loop turns; a grab while hidden draws too.
     void frameClockHoldsHiddenPlots_data()

@@ -269,6 +269,35 @@ private slots:
             QCOMPARE(v.lcd()->value(), digits == 6 ? 998999.9 : 998999.90);
     }
 
+    // A stream that goes in and out of "no measurement" and past the mode's
+    // digits: each record shows its own value, digit count and colour.
+    void everyRecordShowsItsValueAndColour()
+    {
+        View v;
+        v.view.slotSetAbsolute();
+        const QPalette normal = v.lcd()->palette();
+        struct Step {
+            double absolute;
+            int digits;
+            double shown;
+            bool red;
+        };
+        const Step steps[] = {
+            {1234.54, 6, 1234.5, false}, {999000.0, 4, 8888.0, true},   {1500000.0, 4, 8888.0, true},
+            {2000.0, 6, 2000.0, false},  {123456.7, 7, 123456.7, false}, {765.4, 6, 765.4, false},
+            {999000.0, 4, 8888.0, true}, {42.0, 6, 42.0, false},
+        };
+        for (const Step &s : steps) {
+            v.view.slotRangeDisplay(1.0, 2.0, s.absolute, 3.0, 4.0);
+            const QByteArray at = QByteArray::number(s.absolute);
+            QVERIFY2(v.lcd()->digitCount() == s.digits, at);
+            QVERIFY2(v.lcd()->value() == s.shown, at);
+            QVERIFY2(v.lcd()->palette().color(QPalette::WindowText) == (s.red ? QColor(Qt::red) : Green), at);
+            if (!s.red)
+                QVERIFY2(v.lcd()->palette() == normal, at);
+        }
+    }
+
     void unknownItemChangesNothing()
     {
         View v;

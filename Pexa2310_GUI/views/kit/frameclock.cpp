@@ -136,6 +136,14 @@ void FrameClock::watch(QCustomPlot *plot)
     if (m_watched.contains(plot))
         return;
     m_watched.insert(plot);
+    // Data drawn without antialiasing: at the views' densities (a bin or a
+    // record a pixel or less apart) it looks the same and draws in half the time.
+    plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters | QCP::aeFills);
+    // The views draw nothing on the overlay layer: drawn into the one
+    // buffer of the others, it is no second full-size buffer to clear and
+    // blend on every draw.
+    if (QCPLayer *overlay = plot->layer(QStringLiteral("overlay")))
+        overlay->setMode(QCPLayer::lmLogical);
     plot->installEventFilter(this);
     connect(plot, &QObject::destroyed, this, [this](QObject *gone) {
         m_watched.remove(gone);

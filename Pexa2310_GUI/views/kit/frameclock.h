@@ -7,8 +7,10 @@
 // draws on the next pass of the event loop. A paced window repaints its
 // widgets (read-outs, gauges, bars) at most once a tick too: a repaint
 // asked for within a frame of the last one waits for the next tick. Tests
-// switch the clock to manual ticks (tests/support/manualframeclock.h). GUI
-// thread only.
+// switch the clock to manual ticks (tests/support/manualframeclock.h). A
+// plot drawn by the clock draws its data (graphs, bars, scatters, fills)
+// without antialiasing (axes, texts and items keep theirs) and its overlay
+// layer in the buffer of the others. GUI thread only.
 #ifndef FRAMECLOCK_H
 #define FRAMECLOCK_H
 
