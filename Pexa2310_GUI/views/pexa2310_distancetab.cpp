@@ -1,6 +1,7 @@
 // The distance tab (see pexa2310_distancetab.h).
 #include "pexa2310_distancetab.h"
 
+#include "historygraph.h"
 #include "lcdreadout.h"
 #include "plotinteraction.h"
 #include "recordaccess.h"
@@ -114,7 +115,7 @@ void Pexa2310_DistanceTab::on_reset_pushButton_clicked()
     viewkit::queueReplot(ui->histogramOfDistance_plot);
     // The time plot starts afresh with the statistics, so that its mean and
     // median never stand beside read-outs of another history.
-    for (QCPGraph *graph : {m_markers, m_meanCurve, m_medianCurve})
+    for (QCPGraph *graph : {static_cast<QCPGraph *>(m_markers), m_meanCurve, m_medianCurve})
         graph->data()->clear();
     viewkit::queueReplot(ui->historyOfDistance_plot);
 }
@@ -184,7 +185,7 @@ void Pexa2310_DistanceTab::setupPlots()
     const double hi = m_rangeFactor * m_plotRangeMax;
 
     QCustomPlot *history = ui->historyOfDistance_plot;
-    m_markers = history->addGraph();
+    m_markers = new viewkit::HistoryGraph(history->xAxis, history->yAxis);
     m_markers->setPen(QPen(Qt::black));
     m_markers->setLineStyle(QCPGraph::lsNone);
     m_markers->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, Qt::black, Qt::black, 4));
@@ -220,13 +221,13 @@ void Pexa2310_DistanceTab::updateHistoryPlot(uint count, const tp_target_list_t 
 {
     const double t = m_clock->now();
     for (uint i = 0; i < count; ++i)
-        m_markers->addData(t, double(targets[i].range) * m_rangeFactor);
+        m_markers->addThinned(t, double(targets[i].range) * m_rangeFactor);
     // The statistics before this record.
     m_meanCurve->addData(t, m_mean);
     m_medianCurve->addData(t, m_median);
     QCustomPlot *history = ui->historyOfDistance_plot;
     viewkit::showTimeWindow(history->xAxis, t);
-    for (QCPGraph *graph : {m_markers, m_meanCurve, m_medianCurve})
+    for (QCPGraph *graph : {static_cast<QCPGraph *>(m_markers), m_meanCurve, m_medianCurve})
         viewkit::dropOlderThan(graph, t, viewkit::TimeWindowSpan);
     viewkit::queueReplot(history);
 }

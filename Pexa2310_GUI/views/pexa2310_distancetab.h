@@ -21,6 +21,7 @@ class QCPGraph;
 class Ui_Pexa2310_DistanceTab;
 
 namespace viewkit {
+class HistoryGraph;
 class ViewClock;
 }
 
@@ -89,7 +90,7 @@ private:
     double m_largestCount = 0.0;
 
     QCPBars *m_bars = nullptr;
-    QCPGraph *m_markers = nullptr;
+    viewkit::HistoryGraph *m_markers = nullptr;
     QCPGraph *m_meanCurve = nullptr;
     QCPGraph *m_medianCurve = nullptr;
 

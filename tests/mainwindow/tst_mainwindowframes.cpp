@@ -144,7 +144,7 @@ private slots:
         countReplots();
         auto *distance = A::distanceTab(w());
         QCustomPlot *history = distance->findChild<QCustomPlot *>(QStringLiteral("historyOfDistance_plot"));
-        const int before = history->graph(0)->data()->size();
+        const int before = history->graph(1)->data()->size();
         for (int i = 0; i < 50; ++i) {
             putTargets(Pexa2310_STREAMING_TARGETLIST_OUTPUT1, 1, 1 + i % 4, 3.0f + float(i % 10));
             w()->plotNewData();
@@ -158,8 +158,8 @@ private slots:
             QVERIFY(kv.second <= 1);
         QCOMPARE(replotsOutside(shown), 0);
         QCOMPARE(shown->findChild<QLCDNumber *>(QStringLiteral("LCDNumberOfTargets"))->intValue(), 1 + 49 % 4);
-        // Every list's targets went into the hidden history: 1+2+3+4 per four lists.
-        QCOMPARE(history->graph(0)->data()->size() - before, 12 * 10 + 1 + 2);
+        // Every list went into the hidden history: a point of its mean curve each.
+        QCOMPARE(history->graph(1)->data()->size() - before, 50);
     }
 
     // The speed gauge's needle and read-out take every list at once and

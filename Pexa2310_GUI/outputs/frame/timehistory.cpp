@@ -1,6 +1,7 @@
 // The time plots of the output views (see timehistory.h).
 #include "timehistory.h"
 
+#include "historygraph.h"
 #include "plotinteraction.h"
 #include "timeaxis.h"
 
@@ -34,9 +35,9 @@ QPixmap smallDisc(const QColor &colour)
 TimeHistory::TimeHistory(QCustomPlot *plot, const TimeHistorySpec &spec) : m_plot(plot), m_spec(spec)
 {
     for (int i = 0; i < m_spec.curves; ++i) {
-        QCPGraph *curve = m_plot->addGraph();
+        auto *curve = new viewkit::HistoryGraph(m_plot->xAxis, m_plot->yAxis, m_spec.span);
         curve->setName(m_spec.name);
-        curve->setLineStyle(QCPGraph::lsNone);
+        m_curves.push_back(curve);
         setCurveColour(i, m_spec.colour);
     }
     m_marker = m_plot->addGraph();
@@ -52,13 +53,13 @@ TimeHistory::TimeHistory(QCustomPlot *plot, const TimeHistorySpec &spec) : m_plo
 
 QCPGraph *TimeHistory::history(int curve) const
 {
-    return curve >= 0 && curve < m_spec.curves ? m_plot->graph(curve) : nullptr;
+    return curve >= 0 && curve < int(m_curves.size()) ? m_curves[size_t(curve)] : nullptr;
 }
 
 void TimeHistory::add(double now, double value, int curve)
 {
-    if (QCPGraph *g = history(curve))
-        g->addData(now, value);
+    if (curve >= 0 && curve < int(m_curves.size()))
+        m_curves[size_t(curve)]->addThinned(now, value);
 }
 
 void TimeHistory::mark(double now, double value)

@@ -1,9 +1,10 @@
 // A time plot of an output view: the values of the shown targets over the
 // last seconds (history curves, small discs), the current value (a marker
 // of one big disc), a value axis in display units and a time axis with the
-// clock time every 10 s. History discs are stamped from one small picture:
-// 30 s of every target are thousands of discs a frame. Only the value axis drags and zooms. Each record
-// adds its points, sets the marker and then finish() drops what is older
+// clock time every 10 s. History discs are stored thinned to what the plot
+// can tell apart and stamped from one small picture: 30 s of every target
+// are thousands of discs a frame. Only the value axis drags and zooms. Each
+// record adds its points, sets the marker and then finish() drops what is older
 // than the view's span, shows the 30 s ending a quarter second after now
 // and queues a replot.
 #ifndef TIMEHISTORY_H
@@ -12,8 +13,13 @@
 #include <QColor>
 #include <QString>
 
+#include <vector>
+
 class QCPGraph;
 class QCustomPlot;
+namespace viewkit {
+class HistoryGraph;
+}
 
 struct TimeHistorySpec {
     QString name;          // of the history curve ("Velocity", "Range")
@@ -33,6 +39,7 @@ public:
     QCPGraph *marker() const { return m_marker; }
     double span() const { return m_spec.span; }
 
+    // Stored thinned (viewkit::HistoryGraph).
     void add(double now, double value, int curve = 0);
     // The marker cleared, then the one point (now, value).
     void mark(double now, double value);
@@ -47,6 +54,7 @@ public:
 private:
     QCustomPlot *m_plot;
     TimeHistorySpec m_spec;
+    std::vector<viewkit::HistoryGraph *> m_curves;
     QCPGraph *m_marker = nullptr;
 };
 
