@@ -234,6 +234,32 @@ typedef struct processedData_t {
 
 #define PROCESSED_DATA_SIZE 169064
 
+/* The sample block of a processed record, rawSignal up to detections: the
+   raw frames and the spectra, 163872 of its 169064 bytes. Only raw and
+   detection records fill it; a target, beam or range list carries it as
+   zeros, so that the threads passing such a record on need not clear or copy
+   it (records of any other type are taken whole). */
+#define PROCESSED_SAMPLE_BLOCK_OFFSET offsetof(processedData_t, rawSignal)
+#define PROCESSED_SAMPLE_BLOCK_SIZE (offsetof(processedData_t, detections) - offsetof(processedData_t, rawSignal))
+
+static inline int processedRecordHasNoSamples(uint32_t recordType)
+{
+    switch (recordType) {
+    case Pexa2310_STREAMING_TARGETLIST_UNFILTERED:
+    case Pexa2310_STREAMING_TARGETLIST_OUTPUT1:
+    case Pexa2310_STREAMING_TARGETLIST_OUTPUT2:
+    case Pexa2310_STREAMING_TARGETLIST_OUTPUT3:
+    case Pexa2310_STREAMING_BEAM_VELOCITY:
+    case Pexa2310_STREAMING_BEAM_VELOCITY_ARRAY:
+    case Pexa2310_STREAMING_BEAM_TARGETS:
+    case Pexa2310_STREAMING_BEAM_TARGETS_ROTATION:
+    case Pexa2310_STREAMING_RANGE_LIST:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 /* --- compile-time layout checks ------------------------------------------- */
 
 #ifdef __cplusplus

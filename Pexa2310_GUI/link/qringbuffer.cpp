@@ -74,6 +74,18 @@ int qRingBuffer::read(void *destination, quint32 &length, bool all)
     return 0;
 }
 
+int qRingBuffer::skip(quint32 length)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (length > m_stored)
+        return -1;
+    m_readPosition = quint32((quint64(m_readPosition) + length) % m_capacity);
+    m_stored -= length;
+    m_hasData = m_stored != 0;
+    m_available.acquire(int(length));
+    return 0;
+}
+
 void qRingBuffer::waitForData()
 {
     m_available.acquire(1);

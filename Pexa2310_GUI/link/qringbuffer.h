@@ -30,6 +30,9 @@ public:
     // set; length becomes the number taken. -1 for an empty ring or a length
     // above the capacity.
     int read(void *destination, quint32 &length, bool all = false);
+    // Drops length bytes as read would take them, copying nothing: -1 (and
+    // nothing dropped) when fewer are stored.
+    int skip(quint32 length);
 
     void waitForData();
     bool waitForDataTimeout(int milliseconds);

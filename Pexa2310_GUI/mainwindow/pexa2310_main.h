@@ -190,6 +190,7 @@ private:
     void saveOutputTabs(int outputNumber, Pexa2310_recording *writer);
     void loadOutputTabs(int outputNumber, const QString &fileName);
     // The current record to the views, by its type.
+    bool takePlotRecord();
     void showTargetList(int outputNumber, bool measured, bool playback);
     void showOutput1Targets();
     void showRawSignal();
@@ -223,6 +224,7 @@ private:
     qRingBuffer *m_rs232Ring = nullptr;
     qRingBuffer *m_plotRing = nullptr;
     processedData_t m_currentRecord;
+    bool m_sampleBlockFilled = true;   // m_currentRecord's, by a raw or detection record
     bool m_frozen = false;
     bool m_liveView = false;
     bool m_connected = false;

@@ -3,6 +3,8 @@
 // the current product, with the operations over the output-view list.
 #include "pexa2310_main.h"
 
+#include <cstring>
+
 #include "analogspeedmeasurement.h"
 #include "detectionconfiguration.h"
 #include "fill_level.h"
@@ -15,6 +17,8 @@
 #include "rawsignalconfiguration.h"
 #include "recordaccess.h"
 #include "ui_pexa2310_main.h"
+
+#include <cstring>
 
 namespace {
 
@@ -175,9 +179,7 @@ void Pexa2310_main::plotNewData()
         return;
     }
     // Records go in whole; a short one would leave this record half old.
-    quint32 length = sizeof m_currentRecord;
-    if (m_plotRing->bytesStored() < length || m_plotRing->read(&m_currentRecord, length) != 0
-        || length != sizeof m_currentRecord) {
+    if (m_plotRing->bytesStored() < sizeof m_currentRecord || !takePlotRecord()) {
         qCDebug(lcMainWindow) << "Error ringbuffer processing, not enough data";
         m_plotRing->clear();
         return;
@@ -221,6 +223,34 @@ void Pexa2310_main::plotNewData()
     default:
         break;
     }
+}
+
+// The next record of the plot ring, which holds one whole. A list's sample
+// block is zeros: dropped from the ring rather than copied, and the
+// window's copy cleared once after a record that filled it.
+bool Pexa2310_main::takePlotRecord()
+{
+    auto *bytes = reinterpret_cast<char *>(&m_currentRecord);
+    constexpr quint32 head = PROCESSED_SAMPLE_BLOCK_OFFSET, block = PROCESSED_SAMPLE_BLOCK_SIZE;
+    constexpr quint32 tail = sizeof m_currentRecord - head - block;
+    const auto take = [this](char *to, quint32 wanted) {
+        quint32 length = wanted;
+        return m_plotRing->read(to, length) == 0 && length == wanted;
+    };
+    if (!take(bytes, head))
+        return false;
+    if (processedRecordHasNoSamples(m_currentRecord.recordType)) {
+        if (m_plotRing->skip(block) != 0)
+            return false;
+        if (m_sampleBlockFilled)
+            std::memset(bytes + head, 0, block);
+        m_sampleBlockFilled = false;
+    } else {
+        m_sampleBlockFilled = true;
+        if (!take(bytes + head, block))
+            return false;
+    }
+    return take(bytes + head + block, tail);
 }
 
 void Pexa2310_main::showTargetList(int outputNumber, bool measured, bool playback)

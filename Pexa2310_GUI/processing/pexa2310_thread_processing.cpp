@@ -309,7 +309,16 @@ void Pexa2310_Thread_Processing::takeRecord()
     }
     ++m_recordsAccepted;
     m_recordProduct = m_productCode.load();   // one product for the whole record
-    std::memset(m_processed.get(), 0, sizeof(processedData_t));
+    // The sample block is cleared only after a record that filled it.
+    auto *bytes = reinterpret_cast<char *>(m_processed.get());
+    if (m_sampleBlockFilled) {
+        std::memset(bytes, 0, sizeof(processedData_t));
+    } else {
+        constexpr size_t tail = PROCESSED_SAMPLE_BLOCK_OFFSET + PROCESSED_SAMPLE_BLOCK_SIZE;
+        std::memset(bytes, 0, PROCESSED_SAMPLE_BLOCK_OFFSET);
+        std::memset(bytes + tail, 0, sizeof(processedData_t) - tail);
+    }
+    m_sampleBlockFilled = !processedRecordHasNoSamples(type);
     if (handleRecord(type))
         putPlotRecord(type >= 1 && type <= 3 ? "streaming state target list : error putting ringbuffer"
                                              : "error putting processed record into the plot ringbuffer");

@@ -231,6 +231,7 @@ private:
     iqSample_t *m_channelTable[3] = {nullptr, nullptr, nullptr};
     Pexa2310_streamingState_t m_state = Pexa2310_STREAMING_OFF;   // state lock
     std::unique_ptr<processedData_t> m_processed;
+    bool m_sampleBlockFilled = true;   // by the last record: cleared before the next
 
     // --- library and processing parameters (parameter lock) -------------------
     std::mutex m_parameterLock;

@@ -135,6 +135,28 @@ private slots:
         QCOMPARE(out.left(8), across);
     }
 
+    // Skipped bytes are gone as if read, across the end too; more than is
+    // stored drops nothing.
+    void skipDropsWithoutCopying()
+    {
+        qRingBuffer ring(10);
+        quint32 len = 7;
+        ring.write(bytes(7).constData(), len);
+        QCOMPARE(ring.skip(8), -1);
+        QCOMPARE(ring.bytesStored(), quint64(7));
+        QCOMPARE(ring.skip(7), 0);
+        QCOMPARE(ring.bytesStored(), quint64(0));
+        const QByteArray across = bytes(8, 'A');   // 3 bytes at the end, 5 at the start
+        QCOMPARE(ring.writeAll(across.constData(), 8), 0);
+        QCOMPARE(ring.skip(5), 0);
+        QByteArray out(3, '\0');
+        len = 3;
+        QCOMPARE(ring.read(out.data(), len), 0);
+        QCOMPARE(out, across.mid(5));
+        QCOMPARE(ring.skip(0), 0);
+        QVERIFY(!ring.waitForDataTimeout(0));   // no byte left to wait for
+    }
+
     void writeAllStoresWholeOrNothing()
     {
         qRingBuffer ring(10);

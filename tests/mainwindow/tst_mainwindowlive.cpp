@@ -409,6 +409,37 @@ private slots:
         QCOMPARE(m_log, (QStringList{"2 clear", "2 plot 2"}));
     }
 
+    // The window's record is what was written, byte for byte: a raw frame,
+    // then a list (its sample block zeros, not the frame's), then the frame.
+    void recordsArriveWhole()
+    {
+        A::selectTabByText(w(), QStringLiteral("Raw Signals"));
+        auto frame = std::make_unique<processedData_t>();
+        std::memset(frame.get(), 0, sizeof *frame);
+        frame->recordType = Pexa2310_STREAMING_RAW_IQ;
+        frame->sampleCount = 2048;
+        for (int i = 0; i < Pexa2310_MAX_FFT_SIZE; ++i) {
+            frame->rawSignal.channel[3][i] = {float(i), -float(i)};
+            frame->thresholdSecond_dB[i] = 7.0f;
+        }
+        frame->rangeList[0] = 3.5f;
+        RecordBuilder list{Pexa2310_STREAMING_TARGETLIST_OUTPUT1};
+        list.outputTargets(1, {target(1, 2, 3), target(4, 5, 6)});
+        const struct {
+            int state;
+            const processedData_t *record;
+        } steps[] = {{Pexa2310_STREAMING_RAW_IQ, frame.get()},
+                     {Pexa2310_STREAMING_TARGETLIST_OUTPUT1, &list.record()},
+                     {Pexa2310_STREAMING_RAW_IQ, frame.get()}};
+        for (const auto &step : steps) {
+            A::setStreamingState(w(), step.state);
+            QCOMPARE(A::plotRing(w())->writeAll(step.record, sizeof(processedData_t)), 0);
+            w()->plotNewData();
+            QVERIFY(std::memcmp(&A::currentRecord(w()), step.record, sizeof(processedData_t)) == 0);
+        }
+        QCOMPARE(A::plotRing(w())->bytesStored(), quint64(0));
+    }
+
     void ringFailures()
     {
         // Nothing there: the wait ends after a few milliseconds.

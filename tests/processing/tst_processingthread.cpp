@@ -105,6 +105,7 @@ private slots:
     void rawFrameIsProcessed();
     void detectionRecordSetsExactlyItsBins();
     void fullPlotRingGetsNothing();
+    void listAfterSamplesCarriesNone();
     void hostileCounts_data();
     void hostileCounts();
     void settingsSurviveReinitialisation();
@@ -443,6 +444,35 @@ void TestProcessingThread::detectionRecordSetsExactlyItsBins()
     QVERIFY(allZero(p->spectrum_dB + 40, sizeof(float) * (2048 - 40)));
     QVERIFY(allZero(p->threshold_dB + 40, sizeof(float) * (2048 - 40)));
     QVERIFY(allZero(p->spectrumSecond_dB, sizeof p->spectrumSecond_dB));
+}
+
+// The record is cleared between records by what the last one filled: a
+// list after a raw frame and a detection record carries zeros there, and a
+// raw frame after lists comes whole.
+void TestProcessingThread::listAfterSamplesCarriesNone()
+{
+    f.start();
+    f.thread->slotSetProductInfo(Pexa_2310);
+    f.thread->setState(Pexa2310_STREAMING_PLAYBACK);   // every type accepted
+    const streamingRawIQ_t frame = toneRecord(256, 20, 0.5f, uint(kFsk));
+    f.write(frame);
+    QVERIFY(f.waitSeen(1));
+    f.write(detection(40, 300));
+    QVERIFY(f.waitSeen(2));
+    f.write(targetList(1, 3, 2.0f));
+    QVERIFY(f.waitSeen(3));
+    f.write(frame);
+    QVERIFY(f.waitSeen(4));
+    QCOMPARE(f.plotted->count(), 4);
+    auto first = f.take(), detected = f.take(), list = f.take(), again = f.take();
+    QVERIFY(first && detected && list && again);
+    QCOMPARE(bytesOf(first->rawSignal), bytesOf(frame));
+    QVERIFY(allZero(detected->rawSignal.channel, sizeof detected->rawSignal.channel));
+    QCOMPARE(detected->spectrum_dB[0], 30.0f);
+    const char *block = reinterpret_cast<const char *>(list.get()) + PROCESSED_SAMPLE_BLOCK_OFFSET;
+    QVERIFY(allZero(block, PROCESSED_SAMPLE_BLOCK_SIZE));
+    QCOMPARE(list->nrOfOutputTargets[0], 3u);
+    QVERIFY(std::memcmp(again.get(), first.get(), sizeof(processedData_t)) == 0);
 }
 
 void TestProcessingThread::fullPlotRingGetsNothing()
