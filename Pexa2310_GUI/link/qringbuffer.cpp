@@ -9,12 +9,18 @@ qRingBuffer::qRingBuffer(quint32 capacity)
 
 qRingBuffer::~qRingBuffer() = default;
 
+// Lock held, length free.
 void qRingBuffer::copyIn(const char *source, quint32 length)
 {
     const quint32 first = qMin(length, m_capacity - m_writePosition);
     std::memcpy(m_storage.get() + m_writePosition, source, first);
     std::memcpy(m_storage.get(), source + first, length - first);
-    m_writePosition = (m_writePosition + length) % m_capacity;
+    m_writePosition = quint32((quint64(m_writePosition) + length) % m_capacity);
+}
+
+// Lock held: length bytes after the write position are the reader's.
+void qRingBuffer::advanceWrite(quint32 length)
+{
     m_stored += length;
     m_hasData = true;
     m_available.release(int(length));
@@ -35,6 +41,7 @@ int qRingBuffer::write(const void *source, quint32 &length)
         return 0;
     length = quint32(qMin<quint64>(length, m_capacity - m_stored));
     copyIn(static_cast<const char *>(source), length);
+    advanceWrite(length);
     return 0;
 }
 
@@ -45,8 +52,26 @@ int qRingBuffer::writeAll(const void *source, quint32 length)
     std::lock_guard<std::mutex> locker(m_lock);
     if (m_capacity - m_stored < length)
         return -1;
-    if (length > 0)
+    if (length > 0) {
         copyIn(static_cast<const char *>(source), length);
+        advanceWrite(length);
+    }
+    return 0;
+}
+
+int qRingBuffer::writeAllLeaving(const void *source, quint32 length, quint32 gapOffset, quint32 gapLength)
+{
+    if (!source || length > m_capacity || gapOffset > length || gapLength > length - gapOffset)
+        return -1;
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (m_capacity - m_stored < length)
+        return -1;
+    const char *bytes = static_cast<const char *>(source);
+    copyIn(bytes, gapOffset);
+    m_writePosition = quint32((quint64(m_writePosition) + gapLength) % m_capacity);
+    copyIn(bytes + gapOffset + gapLength, length - gapOffset - gapLength);
+    if (length > 0)
+        advanceWrite(length);
     return 0;
 }
 

@@ -25,6 +25,10 @@ public:
     // Stores all length bytes or nothing: -1 when they do not fit. Every
     // record writer uses it, so no reader ever meets half a record.
     int writeAll(const void *source, quint32 length);
+    // As writeAll, but the gap's bytes (gapLength from gapOffset of source)
+    // are not copied: the ring keeps what it held there, for a reader that
+    // skips them.
+    int writeAllLeaving(const void *source, quint32 length, quint32 gapOffset, quint32 gapLength);
 
     // Takes length bytes (cut to what is stored), or everything when all is
     // set; length becomes the number taken. -1 for an empty ring or a length
@@ -43,6 +47,7 @@ public:
 
 private:
     void copyIn(const char *source, quint32 length);
+    void advanceWrite(quint32 length);
 
     const quint32 m_capacity;
     std::unique_ptr<char[]> m_storage;

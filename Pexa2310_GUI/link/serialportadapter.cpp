@@ -151,6 +151,10 @@ bool SerialPortAdapter::endWrite(bool ok)
 // than left to trickle out after the caller gave up on it.
 bool SerialPortAdapter::waitUntilWritten()
 {
+    // Most writes go out at once without a wait: only what is left waits.
+    m_port->flush();
+    if (m_port->bytesToWrite() == 0)
+        return !m_lost;
     const qint64 pending = m_port->bytesToWrite();
     const qint64 rate = qMax<qint64>(m_port->baudRate(), 1);
     QDeadlineTimer deadline(pending * 10 * 1000 / rate + kWriteSlackMs);

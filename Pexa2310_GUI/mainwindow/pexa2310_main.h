@@ -190,7 +190,6 @@ private:
     void saveOutputTabs(int outputNumber, Pexa2310_recording *writer);
     void loadOutputTabs(int outputNumber, const QString &fileName);
     // The current record to the views, by its type.
-    bool takePlotRecord();
     void showTargetList(int outputNumber, bool measured, bool playback);
     void showOutput1Targets();
     void showRawSignal();

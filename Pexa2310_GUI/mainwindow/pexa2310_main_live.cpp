@@ -3,7 +3,6 @@
 // the current product, with the operations over the output-view list.
 #include "pexa2310_main.h"
 
-#include <cstring>
 
 #include "analogspeedmeasurement.h"
 #include "detectionconfiguration.h"
@@ -12,13 +11,13 @@
 #include "pexa2310_distancetab.h"
 #include "pexa2310_rs232_read.h"
 #include "pexa9150_commands.h"
+#include "processedrecord.h"
 #include "pexaoutputconfiguration.h"
 #include "qringbuffer.h"
 #include "rawsignalconfiguration.h"
 #include "recordaccess.h"
 #include "ui_pexa2310_main.h"
 
-#include <cstring>
 
 namespace {
 
@@ -179,7 +178,7 @@ void Pexa2310_main::plotNewData()
         return;
     }
     // Records go in whole; a short one would leave this record half old.
-    if (m_plotRing->bytesStored() < sizeof m_currentRecord || !takePlotRecord()) {
+    if (!takeProcessedRecord(*m_plotRing, m_currentRecord, m_sampleBlockFilled)) {
         qCDebug(lcMainWindow) << "Error ringbuffer processing, not enough data";
         m_plotRing->clear();
         return;
@@ -223,34 +222,6 @@ void Pexa2310_main::plotNewData()
     default:
         break;
     }
-}
-
-// The next record of the plot ring, which holds one whole. A list's sample
-// block is zeros: dropped from the ring rather than copied, and the
-// window's copy cleared once after a record that filled it.
-bool Pexa2310_main::takePlotRecord()
-{
-    auto *bytes = reinterpret_cast<char *>(&m_currentRecord);
-    constexpr quint32 head = PROCESSED_SAMPLE_BLOCK_OFFSET, block = PROCESSED_SAMPLE_BLOCK_SIZE;
-    constexpr quint32 tail = sizeof m_currentRecord - head - block;
-    const auto take = [this](char *to, quint32 wanted) {
-        quint32 length = wanted;
-        return m_plotRing->read(to, length) == 0 && length == wanted;
-    };
-    if (!take(bytes, head))
-        return false;
-    if (processedRecordHasNoSamples(m_currentRecord.recordType)) {
-        if (m_plotRing->skip(block) != 0)
-            return false;
-        if (m_sampleBlockFilled)
-            std::memset(bytes + head, 0, block);
-        m_sampleBlockFilled = false;
-    } else {
-        m_sampleBlockFilled = true;
-        if (!take(bytes + head, block))
-            return false;
-    }
-    return take(bytes + head + block, tail);
 }
 
 void Pexa2310_main::showTargetList(int outputNumber, bool measured, bool playback)

@@ -7,6 +7,7 @@
 #include "dsp_filters.h"
 #include "pexa2310_metatypes.h"
 #include "pexa2310_recording.h"
+#include "processedrecord.h"
 #include "processinglog.h"
 #include "qringbuffer.h"
 #include "rawdatabroadcast.h"
@@ -472,7 +473,7 @@ bool Pexa2310_Thread_Processing::handleRecord(quint32 type)
 void Pexa2310_Thread_Processing::putPlotRecord(const char *failureMessage)
 {
     // Whole or not at all: the reader must never meet part of a record.
-    if (m_plotRing->writeAll(m_processed.get(), sizeof(processedData_t)) == 0) {
+    if (writeProcessedRecord(*m_plotRing, *m_processed) == 0) {
         ++m_plotRecords;
         emit newPlottingDataAvailable();
         return;

@@ -157,6 +157,35 @@ private slots:
         QVERIFY(!ring.waitForDataTimeout(0));   // no byte left to wait for
     }
 
+    // The gap keeps what the ring held there, across the end too; the rest
+    // goes in as writeAll would store it, whole or not at all.
+    void writeAllLeavingKeepsTheGap()
+    {
+        qRingBuffer ring(10);
+        QByteArray out(10, '\0');
+        QCOMPARE(ring.writeAll(bytes(10, 'a').constData(), 10), 0);
+        quint32 len = 10;
+        ring.read(out.data(), len);
+        QCOMPARE(ring.writeAllLeaving(bytes(8, 'A').constData(), 8, 3, 3), 0);
+        QCOMPARE(ring.bytesStored(), quint64(8));
+        len = 8;
+        QCOMPARE(ring.read(out.data(), len), 0);
+        QCOMPARE(out.left(8), QByteArray("ABCdefGH"));
+        // From position 8: the gap is positions 9, 0 and 1.
+        QCOMPARE(ring.writeAllLeaving(bytes(6, 'A').constData(), 6, 1, 3), 0);
+        len = 6;
+        QCOMPARE(ring.read(out.data(), len), 0);
+        QCOMPARE(out.left(6), QByteArray("AjABEF"));
+
+        const QByteArray four = bytes(4);
+        QCOMPARE(ring.writeAllLeaving(four.constData(), 4, 3, 2), -1);   // gap past the end
+        QCOMPARE(ring.writeAllLeaving(four.constData(), 4, 5, 0), -1);
+        QCOMPARE(ring.writeAllLeaving(nullptr, 4, 0, 1), -1);
+        QCOMPARE(ring.writeAll(bytes(8).constData(), 8), 0);
+        QCOMPARE(ring.writeAllLeaving(four.constData(), 4, 1, 2), -1);   // no room for it whole
+        QCOMPARE(ring.bytesStored(), quint64(8));
+    }
+
     void writeAllStoresWholeOrNothing()
     {
         qRingBuffer ring(10);

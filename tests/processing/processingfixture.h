@@ -4,6 +4,7 @@
 #define PROCESSINGFIXTURE_H
 
 #include "pexa2310_thread_processing.h"
+#include "processedrecord.h"
 #include "qringbuffer.h"
 #include "recordbuilders.h"
 
@@ -111,12 +112,13 @@ struct ProcessingFixture {
         return thread->counters().recordsSeen == n;
     }
 
-    // The next processed record of the plot ring, whole; null when there is none.
+    // The next processed record of the plot ring, whole, as the window takes
+    // it; null when there is none.
     std::unique_ptr<processedData_t> take()
     {
         auto p = std::make_unique<processedData_t>();
-        quint32 length = sizeof(processedData_t);
-        if (plot->read(p.get(), length) != 0 || length != sizeof(processedData_t))
+        bool filled = true;
+        if (!takeProcessedRecord(*plot, *p, filled))
             return nullptr;
         return p;
     }
