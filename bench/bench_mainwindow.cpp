@@ -3,7 +3,7 @@
 // own process, paced at the line's rate) at 256000 baud, live view started
 // on each tab in turn. Per product (a 2310, an 8830 and a 2440) and tab: the
 // GUI thread's share of a core and the process's (every thread of the
-// program), over a few seconds of streaming after a settling second, and
+// program), over ten seconds of streaming after two settling seconds, and
 // the records the window took a second. Run with --unpaced to let the
 // sensor answer as fast as the pty goes; then the time the Stop Live View
 // click takes to stop the records is printed too. --soak SECONDS instead
@@ -36,8 +36,8 @@ namespace {
 using A = Pexa2310_mainTestAccess;
 
 constexpr quint8 kAddress = 128;
-constexpr int kSettleMs = 1000;
-constexpr int kMeasureMs = 3000;
+constexpr int kSettleMs = 2000;
+constexpr int kMeasureMs = 10000;   // shorter windows vary by a fifth from run to run
 bool g_unpaced = false;
 int g_soakSeconds = 0;
 

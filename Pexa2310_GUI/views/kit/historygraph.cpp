@@ -69,6 +69,8 @@ void HistoryGraph::addThinned(double key, double value)
 
 bool HistoryGraph::stampable(const QCPPainter *painter) const
 {
+    if (!keyAxis() || !valueAxis())
+        return false;
     const QTransform t = painter->transform();
     return lineStyle() == lsNone && !scatterStyle().isNone() && scatterSkip() == 0 && selection().isEmpty()
            && !painter->modes().testFlag(QCPPainter::pmVectorized) && t.type() <= QTransform::TxTranslate

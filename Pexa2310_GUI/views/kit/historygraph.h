@@ -30,7 +30,8 @@ public:
     HistoryGraph(QCPAxis *keyAxis, QCPAxis *valueAxis, double span = TimeWindowSpan);
 
     // Adds (key, value) unless its cell holds a point already. Keys come in
-    // time order; a cleared graph or a new value range starts over.
+    // time order; a cleared graph or a new value range starts over. Points
+    // come this way only: the drawing counts them.
     void addThinned(double key, double value);
 
 protected:
