@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace viewkit {
 
@@ -39,30 +40,24 @@ HistoryGraph::HistoryGraph(QCPAxis *keyAxis, QCPAxis *valueAxis, double span) : 
 
 void HistoryGraph::addThinned(double key, double value)
 {
+    if (data()->isEmpty() || key < m_lastKey)
+        m_canvasValid = false;   // cleared, or not in time order: drawn anew
+    m_lastKey = key;
     const double step = valueAxis()->range().size() / CellsPerAxis;
     const double bin = std::floor(key / (m_span / CellsPerAxis)), cell = std::floor(value / step);
     // Beyond what a cell index holds (or no range to divide): stored as it is.
     constexpr double limit = 1e15;
-    if (!(step > 0) || !(std::abs(bin) < limit) || !(std::abs(cell) < limit)) {
-        if (data()->isEmpty() || key < m_lastKey)
-            m_canvasValid = false;
-        m_lastKey = key;
-        addData(key, value);
-        ++m_added;
-        return;
+    if (step > 0 && std::abs(bin) < limit && std::abs(cell) < limit) {
+        if (data()->isEmpty() || qint64(bin) != m_bin || step != m_step) {
+            m_bin = qint64(bin);
+            m_step = step;
+            m_cells.clear();
+        }
+        const auto at = std::lower_bound(m_cells.begin(), m_cells.end(), qint64(cell));
+        if (at != m_cells.end() && *at == qint64(cell))
+            return;
+        m_cells.insert(at, qint64(cell));
     }
-    if (data()->isEmpty() || key < m_lastKey)
-        m_canvasValid = false;   // cleared, or not in time order: drawn anew
-    m_lastKey = key;
-    if (data()->isEmpty() || qint64(bin) != m_bin || step != m_step) {
-        m_bin = qint64(bin);
-        m_step = step;
-        m_cells.clear();
-    }
-    const auto at = std::lower_bound(m_cells.begin(), m_cells.end(), qint64(cell));
-    if (at != m_cells.end() && *at == qint64(cell))
-        return;
-    m_cells.insert(at, qint64(cell));
     addData(key, value);
     ++m_added;
 }
@@ -190,7 +185,7 @@ void HistoryGraph::draw(QCPPainter *painter)
         return;
     }
     QCPAxis *keys = keyAxis(), *values = valueAxis();
-    if (!keys || !values || keys->range().size() <= 0 || data()->isEmpty())
+    if (keys->range().size() <= 0 || data()->isEmpty())
         return;
     const QRect area = clipRect();
     if (area.isEmpty())
@@ -228,17 +223,15 @@ void HistoryGraph::draw(QCPPainter *painter)
         m_top = m_canvas.height();
         m_bottom = -1;
     }
-    const double top = area.top();
-    auto stampFrom = [&](QCPGraphDataContainer::const_iterator it, QCPGraphDataContainer::const_iterator end) {
-        for (; it != end; ++it)
-            stamp((it->key - m_canvasKey) / column, values->coordToPixel(it->value) - top);
+    const auto stampPoint = [&](const QCPGraphData &p, int lastColumn = std::numeric_limits<int>::max()) {
+        stamp((p.key - m_canvasKey) / column, values->coordToPixel(p.value) - area.top(), lastColumn);
     };
     if (anew) {
         QCPGraphDataContainer::const_iterator begin, end;
         getVisibleDataBounds(begin, end, QCPDataRange(0, size));
-        stampFrom(begin, end);
+        std::for_each(begin, end, [&](const QCPGraphData &p) { stampPoint(p); });
     } else {
-        stampFrom(data()->constEnd() - int(fresh), data()->constEnd());
+        std::for_each(data()->constEnd() - int(fresh), data()->constEnd(), [&](const QCPGraphData &p) { stampPoint(p); });
         // Points dropped from the front leave no disc behind: the columns
         // they may have painted emptied, and the points kept that paint
         // there stamped again within them. (Off the canvas with a span
@@ -250,7 +243,7 @@ void HistoryGraph::draw(QCPPainter *painter)
             for (auto it = data()->constBegin(); it != data()->constEnd(); ++it) {
                 if (anchor(it->key) + m_stampBounds.left() > dropped)
                     break;
-                stamp((it->key - m_canvasKey) / column, values->coordToPixel(it->value) - top, dropped);
+                stampPoint(*it, dropped);
             }
         }
     }

@@ -16,7 +16,6 @@
 #include <QVector>
 #include <qcustomplot.h>
 
-#include <limits>
 #include <vector>
 
 namespace viewkit {
@@ -45,7 +44,7 @@ private:
     bool stampable(const QCPPainter *painter) const;
     bool prepareStamp();   // true when the picture changed
     // Anchored at canvas pixel (x, y) + offset, painting up to lastColumn.
-    void stamp(double x, double y, int lastColumn = std::numeric_limits<int>::max());
+    void stamp(double x, double y, int lastColumn);
     void scroll(int columns);
     void clearColumns(int last);
 
