@@ -14,6 +14,7 @@
 #include "comport_dialog.h"
 #include "mainwindowtestaccess.h"
 #include "pexa2310_thread_processing.h"
+#include "processcputime.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,13 +40,6 @@ constexpr int kSettleMs = 2000;
 constexpr int kMeasureMs = 10000;   // shorter windows vary by a fifth from run to run
 bool g_unpaced = false;
 int g_soakSeconds = 0;
-
-double cpuMs(clockid_t clock)
-{
-    timespec t;
-    clock_gettime(clock, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct TabFigures {
     std::string product;
@@ -168,7 +161,7 @@ void walkTabs(benchmark::State &state, int product)
                 live->click();
             QTest::qWait(kSettleMs);
             const long long records0 = records;
-            const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            const double gui0 = threadCpuMs(), process0 = processCpuMs();
             QElapsedTimer wall;
             wall.start();
             QTest::qWait(kMeasureMs);
@@ -176,8 +169,8 @@ void walkTabs(benchmark::State &state, int product)
             TabFigures f;
             f.product = std::to_string(product);
             f.tab = text.toStdString();
-            f.guiShare = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0) / ms * 100.0;
-            f.processShare = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0) / ms * 100.0;
+            f.guiShare = (threadCpuMs() - gui0) / ms * 100.0;
+            f.processShare = (processCpuMs() - process0) / ms * 100.0;
             f.recordsPerSecond = double(records - records0) * 1000.0 / ms;
             if (A::liveView(&window)) {
                 QElapsedTimer stop;

@@ -22,6 +22,7 @@
 #include "frameclock.h"
 #include "fill_level.h"
 #include "manometer.h"
+#include "manualframeclock.h"
 #include "manualviewclock.h"
 #include "pexa2310_outputconfiguration.h"
 #include "pexa8630_outputconfiguration.h"
@@ -269,14 +270,12 @@ void settle()
 
 void runCase(benchmark::State &state, Cost cost, const std::function<ViewCase()> &make)
 {
-    viewkit::FrameClock &frames = viewkit::FrameClock::instance();
-    frames.setManual(true);
+    ManualFrameClock frames;   // declared first: the view goes before the clock runs again
     ViewCase c = make();
-    frames.paceWindow(c.view.get());   // as the main window is
+    viewkit::FrameClock::instance().paceWindow(c.view.get());   // as the main window is
     c.view->show();
     if (!QTest::qWaitForWindowExposed(c.view.get())) {
         state.SkipWithError("view not exposed");
-        frames.setManual(false);
         return;
     }
     long long replots = 0;
@@ -309,8 +308,7 @@ void runCase(benchmark::State &state, Cost cost, const std::function<ViewCase()>
                                                  : "not one read-out repaint per frame");
     state.counters[cost == Cost::Record ? "records/s" : "draws/s"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsRate);
-    c.view.reset();
-    frames.setManual(false);
+    c.view.reset();   // before the view clock it holds
 }
 
 // Records alternating between two, each after a step of the view's clock;

@@ -27,20 +27,6 @@ const QStringList savedWidgets2310 = {
     QStringLiteral("doubleSpinBoxQualityMax"),
 };
 
-namespace {
-
-// Range maxima of the two range areas: metres, and feet as shown.
-constexpr double nearRange_m = 50, nearRange_ft = 164;
-constexpr double farRange_m = 150, farRange_ft = 492;
-
-// The range maximum of the near or far area in the range unit of units.
-double areaLimit(bool far, const unitParameter &units)
-{
-    return far ? rangeLimit(farRange_m, farRange_ft, units) : rangeLimit(nearRange_m, nearRange_ft, units);
-}
-
-} // namespace
-
 int dominantTargetDirection(const tp_target_list_t *targets, uint16_t count)
 {
     const std::optional<uint32_t> strongest = vk::strongestTarget(targets, count);

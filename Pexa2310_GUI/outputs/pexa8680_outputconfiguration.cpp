@@ -115,7 +115,6 @@ void Pexa8680_outputConfiguration::setUpFrame()
     section.saved = savedWidgets8680;
     section.receding = ui->checkBoxVelocityReceding_2;
     section.approaching = ui->checkBoxVelocityApproaching_2;
-    section.alpha = ui->spinBoxAlphaFilter;
     section.legacyWithoutOutputApplies = true;
     setTargetfilterSection(section);
 }

@@ -22,6 +22,11 @@ double rangeLimit(double metres, double feet, const unitParameter &units)
     return units.unitRange == QLatin1String("ft") ? feet : metres * units.factorRange;
 }
 
+double areaLimit(bool far, const unitParameter &units)
+{
+    return far ? rangeLimit(150, 492, units) : rangeLimit(50, 164, units);
+}
+
 PexaOutputConfiguration::PexaOutputConfiguration(Pexa2310_RS232_Read *protocol, uint32_t outputNumber,
                                                  bool playBackMode)
     : QWidget(nullptr),

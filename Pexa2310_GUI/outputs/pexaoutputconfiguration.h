@@ -91,7 +91,9 @@ struct SettingsBinding {
 };
 
 // The "Targetfilter" section of a view: its saved-widget list and, for the
-// older form, the controls its attributes set (nullptr where the view has none).
+// older form, the controls its attributes set (nullptr where the view has
+// none). The window boxes and alpha are the frame's own: setTargetfilterSection
+// fills them from the view's windows and smoothing box.
 struct TargetfilterSpec {
     QStringList saved;
     QDoubleSpinBox *rangeMin = nullptr;      // "Range_minimal"
@@ -135,6 +137,9 @@ enum class AfterRepair { Stop, SendAgain };
 // A range limit of the sensor (metres) in the range unit of units: feet take
 // their own whole number of feet, every other unit metres x its factor.
 double rangeLimit(double metres, double feet, const unitParameter &units);
+// The range maximum of the near (50 m, 164 ft) or far (150 m, 492 ft) range
+// area in the range unit of units.
+double areaLimit(bool far, const unitParameter &units);
 
 class PexaOutputConfiguration : public QWidget
 {
@@ -255,7 +260,6 @@ protected:
     // After the view has added its graphs: labels, default axes, the axes
     // box, interactions, handlers and the hidden "Signal Clipping" text.
     void setUpTargetPlot(QCustomPlot *plot, TargetPlotSpec spec);
-    QCustomPlot *targetPlot() const { return m_targetPlot; }
     // The start of plotData: false for no record or a wrong output number
     // (nothing drawn); else the plot cleared, the clipping text hidden, and
     // count and targets this output's list as playback's choice leaves it.

@@ -131,7 +131,7 @@ void PexaOutputConfiguration::readTargetfilter(const QString &fileName)
             // The range area's limit first, in the units just loaded: in
             // metres (50 or 150) a saved window in feet would be cut short.
             const bool far = ps::integerValue(text) != 0;
-            const double limit = far ? rangeLimit(150, 492, m_unitParams) : rangeLimit(50, 164, m_unitParams);
+            const double limit = areaLimit(far, m_unitParams);
             if (auto *box = findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxRangeMax")))
                 box->setMaximum(limit);
             if (auto *slider = findChild<QSlider *>(QStringLiteral("sliderRangeMax")))
